@@ -1,0 +1,24 @@
+# Compiler settings shared by every target of the project.
+function(zumpo_target_settings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(ZUMPO_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    # Strict Qt: no implicit conversions between char* and QString.
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS QT_NO_FOREACH
+        QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER)
+endfunction()
+
+# One Qt Test executable registered with CTest, run headless.
+#   zumpo_add_test(NAME tst_x SOURCES a.cpp LIBS zumpo_core [GUI])
+function(zumpo_add_test)
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+    zumpo_target_settings(${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false"
+        TIMEOUT 600)
+endfunction()

@@ -1,0 +1,16 @@
+#include "text_entry/hungarian_keys.h"
+
+namespace zumpo
+{
+
+void MapHungarianKey(char16_t &code)
+{
+    for (const KeyMapping &row : HungarianKeyTable) {
+        if (row.typed == code) {
+            code = row.produced;
+            return;
+        }
+    }
+}
+
+} // namespace zumpo

@@ -1,0 +1,78 @@
+#include "ui/controls.h"
+
+#include "ui/geometry.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace zumpo
+{
+
+QString withoutAccessKey(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == u'&') {
+            // "&&" stands for a literal ampersand.
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+                plain.append(u'&');
+                ++i;
+            }
+            continue;
+        }
+        plain.append(c);
+    }
+    return plain;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+    int top, int width, int height, const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    button->setAccessibleName(
+        caption.isEmpty() ? QStringLiteral("Unused button") : withoutAccessKey(caption));
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
+    int width, int height, const QFont &font, const LabelLook &look)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wordWrap);
+    if (look.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    setColors(label, look.text, look.background);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+void setColors(QWidget *control, const QColor &text, const QColor &background)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        control->setAutoFillBackground(true);
+    } else {
+        control->setAutoFillBackground(false);
+    }
+    control->setPalette(palette);
+}
+
+} // namespace zumpo

@@ -1,0 +1,192 @@
+#include "ui/exercise_window.h"
+
+#include "app/app_values.h"
+#include "app/navigation.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/geometry.h"
+#include "ui/message_service.h"
+#include "ui/window_placement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zumpo
+{
+
+const QString ExerciseWindow::HelpOneGap
+    = u"Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on."_s;
+const QString ExerciseWindow::HelpSeveralGaps
+    = u"Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" key. Go on."_s;
+const QString ExerciseWindow::HelpCharacters
+    = u"If you want to see how to type the special Hungarian characters (\u00E1, \u00E9 etc.) on an English keyboard, click the \"Char\" button. If you want that information to desappear, click again."_s;
+const QString ExerciseWindow::LegendText
+    = u"\u00E1  ( ' );  \u00E9 ( ; );  \u00ED ( ` );  \u00F3 ( = );  \u00F6 ( 0 );  \u0151 ( [ );  \u00FA ( ] );  \u00FC ( - );  \u0171 ( \\ )"_s;
+
+ExerciseWindow::ExerciseWindow(const FrameSpec &spec, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(spec.name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u" "_s);
+
+    // The designed size is the client area below the menu bar; the window fits around it.
+    m_client = new QWidget(this);
+    m_client->setObjectName(u"client"_s);
+    m_client->setFixedSize(twipsSize(spec.clientWidth, spec.clientHeight));
+    setColors(m_client, Qt::black, spec.background);
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    mnuOptions = menuBar()->addMenu(u"&Options"_s);
+    mnuOptions->setObjectName(u"mnuOptions"_s);
+    mnuOntop = mnuOptions->addAction(u"On&Top"_s);
+    mnuOntop->setObjectName(u"mnuOntop"_s);
+    mnuOntop->setCheckable(true);
+    mnuOntop->setChecked(false);
+    // The check mark follows the handler, not the click itself.
+    connect(mnuOntop, &QAction::triggered, this, [this] {
+        mnuOntop->setChecked(!mnuOntop->isChecked());
+        mnuOntop_Click();
+    });
+
+    const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
+    const QFont gridFont = designFont(u"MS Sans Serif", 13.5);
+
+    m_gridLabel = makeLabel(m_client, u"Label4"_s, u"Go to exercise:"_s, spec.gridLabel.left,
+        spec.gridLabel.top, spec.gridLabel.width, spec.gridLabel.height, designFont(u"Arial", 12),
+        LabelLook{Qt::white, spec.gridLabelBackground,
+            (spec.gridLabelCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, false,
+            false});
+
+    static const std::array<QString, 8> captions{
+        u"1&a"_s, u"1&b"_s, u"1&c"_s, u"&1a-c"_s, u"&2"_s, QString(), u"&4"_s, QString()};
+    for (int i = 0; i < 8; ++i) {
+        const int column = i % 4;
+        const int width = column == 3 ? spec.gridFourthWidth : 615;
+        const int top = i < 4 ? 0 : 480;
+        m_grid[std::size_t(i)]
+            = makeButton(m_client, spec.gridNames[std::size_t(i)], captions[std::size_t(i)],
+                spec.gridLefts[std::size_t(column)], top, width, 495, gridFont);
+        connect(m_grid[std::size_t(i)], &QPushButton::clicked, this,
+            [this, i] { gridButton_Click(i); });
+    }
+
+    m_exit = makeButton(m_client, u"Command3"_s, u"&Exit"_s, spec.exit.left, spec.exit.top,
+        spec.exit.width, spec.exit.height, buttonFont);
+    connect(m_exit, &QPushButton::clicked, this, &ExerciseWindow::Exit_Click);
+    m_help = makeButton(m_client, spec.helpName, u"&Help"_s, spec.help.left, spec.help.top,
+        spec.help.width, spec.help.height, buttonFont);
+    connect(m_help, &QPushButton::clicked, this, &ExerciseWindow::Help_Click);
+    m_char = makeButton(m_client, spec.charName, u"&Char"_s, spec.charButton.left,
+        spec.charButton.top, spec.charButton.width, spec.charButton.height, buttonFont);
+    connect(m_char, &QPushButton::clicked, this, &ExerciseWindow::Char_Click);
+
+    m_legend = makeLabel(m_client, spec.legendName,
+        spec.legendLeadingSpace ? u" "_s + LegendText : LegendText, spec.legend.left,
+        spec.legend.top, spec.legend.width, spec.legend.height,
+        designFont(spec.legendFamily, spec.legendPoints),
+        LabelLook{spec.legendText, spec.legendBackground, Qt::AlignCenter, true, true});
+    m_legend->setAccessibleName(u"Character legend"_s);
+    m_legend->hide();
+
+    m_helpText = spec.helpText;
+}
+
+QString ExerciseWindow::messageTitle() const
+{
+    return app().MsgTitle;
+}
+
+void ExerciseWindow::Form_Load()
+{
+    CentreOnScreen(this);
+    mnuOntop_Click();
+    setWindowTitle(captionAtLoad());
+    loadOwnSteps();
+}
+
+void ExerciseWindow::open()
+{
+    // The size is fixed by the client area; settle it before centring.
+    adjustSize();
+    Form_Load();
+    show();
+    // Now that the frame is known, centre the whole window.
+    CentreOnScreen(this);
+}
+
+void ExerciseWindow::mnuOntop_Click()
+{
+    if (!mnuOntop->isChecked()) {
+        MakeTopmost(this);
+        mnuOntop->setChecked(true);
+    } else {
+        ReleaseTopmost(this);
+        mnuOntop->setChecked(false);
+    }
+}
+
+void ExerciseWindow::Char_Click()
+{
+    if (m_legend->isVisible()) {
+        m_legend->hide();
+        return;
+    }
+    m_legend->show();
+    afterLegendShown();
+}
+
+void ExerciseWindow::Help_Click()
+{
+    messages().showMessage(
+        this, messageTitle(), m_helpText + CrLf + CrLf + HelpCharacters, MessageIcon::Information);
+    afterHelp();
+}
+
+void ExerciseWindow::Exit_Click()
+{
+    ExitToMenu(this);
+}
+
+bool ExerciseWindow::switchInPlace(int)
+{
+    return false;
+}
+
+void ExerciseWindow::gridButton_Click(int index)
+{
+    if (switchInPlace(index))
+        return;
+    if (const std::optional<Destination> destination = gridDestination(index))
+        GoToExercise(*destination, this);
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // As on the classic desktop: Enter on a focused button presses that button,
+    // anywhere else it presses the default button.
+    if (auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        focused && focused->window() == this) {
+        focused->click();
+        return;
+    }
+    if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
+        m_defaultButton->click();
+        return;
+    }
+    event->ignore();
+}
+
+} // namespace zumpo

@@ -1,0 +1,133 @@
+#pragma once
+
+// The frame every exercise window shares: its client area and background, the "Go to
+// exercise:" grid, Exit, Help, Char with its character legend, the Options menu with
+// "On&Top", and Enter pressing the window's default button. Each opening creates the
+// window afresh; Form_Load runs the common set-up, then the window's own steps.
+
+#include <QColor>
+#include <QMainWindow>
+#include <QRect>
+#include <array>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zumpo
+{
+
+enum class Destination;
+
+// One twips rectangle of a design table: left, top, width, height.
+struct TwipsBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class ExerciseWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    struct FrameSpec {
+        QString name; // "d1", "d4", "d5"
+        int clientWidth = 0;
+        int clientHeight = 0;
+        QColor background;
+
+        TwipsBox gridLabel;
+        QColor gridLabelBackground; // invalid: transparent
+        bool gridLabelCentred = false;
+        // Row 1 (1a, 1b, 1c, 1a-c), then row 2 (2, none, 4, none).
+        std::array<QString, 8> gridNames;
+        std::array<int, 4> gridLefts{};
+        int gridFourthWidth = 0;
+
+        TwipsBox exit;
+        QString helpName;
+        TwipsBox help;
+        QString charName;
+        TwipsBox charButton;
+
+        QString legendName;
+        TwipsBox legend;
+        QColor legendText;
+        QColor legendBackground;
+        QString legendFamily;
+        double legendPoints = 12;
+        bool legendLeadingSpace = false;
+
+        // The first help text: one gap (d1, d4) or several gaps (d5).
+        QString helpText;
+    };
+
+    explicit ExerciseWindow(const FrameSpec &spec, QWidget *parent = nullptr);
+
+    // The Load of one opening: the common set-up, then loadOwnSteps().
+    void Form_Load();
+    // Shows the window as an opening does: Form_Load, then on screen.
+    void open();
+
+    QWidget *client() const { return m_client; }
+
+    // The grid buttons: 0..3 the first row (1a, 1b, 1c, 1a-c), 4..7 the second (2, -, 4, -).
+    QPushButton *gridButton(int index) const { return m_grid.at(std::size_t(index)); }
+    QPushButton *exitButton() const { return m_exit; }
+    QPushButton *helpButton() const { return m_help; }
+    QPushButton *charButton() const { return m_char; }
+    QLabel *legendLabel() const { return m_legend; }
+    QLabel *gridLabel() const { return m_gridLabel; }
+
+    QMenu *mnuOptions = nullptr;
+    QAction *mnuOntop = nullptr;
+
+    // Enter in a single-line box presses this button while it is enabled; none: Enter ignored.
+    void setDefaultButton(QPushButton *button) { m_defaultButton = button; }
+    QPushButton *defaultButton() const { return m_defaultButton; }
+
+    // The title of the window's message boxes (d1 keeps its own).
+    virtual QString messageTitle() const;
+
+    void mnuOntop_Click();
+    void Char_Click();
+    void Help_Click();
+    void Exit_Click();
+
+    static const QString HelpOneGap;
+    static const QString HelpSeveralGaps;
+    static const QString HelpCharacters;
+    static const QString LegendText;
+
+protected:
+    // The caption the common set-up gives the window.
+    virtual QString captionAtLoad() const = 0;
+    virtual void loadOwnSteps() { }
+    // Focus rules after the legend is shown and after the Help box closes.
+    virtual void afterLegendShown() { }
+    virtual void afterHelp() { }
+    // A grid button whose destination is this window itself; return true when handled.
+    virtual bool switchInPlace(int gridIndex);
+    // Where each grid button leads from this window; no value: no action.
+    virtual std::optional<Destination> gridDestination(int gridIndex) const = 0;
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void gridButton_Click(int index);
+
+    QWidget *m_client = nullptr;
+    QLabel *m_gridLabel = nullptr;
+    std::array<QPushButton *, 8> m_grid{};
+    QPushButton *m_exit = nullptr;
+    QPushButton *m_help = nullptr;
+    QPushButton *m_char = nullptr;
+    QLabel *m_legend = nullptr;
+    QPushButton *m_defaultButton = nullptr;
+    QString m_helpText;
+};
+
+} // namespace zumpo

@@ -1,0 +1,101 @@
+#include "ui/message_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zumpo
+{
+
+namespace
+{
+
+MessageService *g_service = nullptr;
+
+QtMessageService &qtService()
+{
+    static QtMessageService service;
+    return service;
+}
+
+} // namespace
+
+MessageService &messages()
+{
+    return g_service ? *g_service : qtService();
+}
+
+void setMessageService(MessageService *service)
+{
+    g_service = service;
+}
+
+void QtMessageService::showMessage(
+    QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
+{
+    QMessageBox::Icon qtIcon = QMessageBox::Information;
+    if (icon == MessageIcon::Exclamation)
+        qtIcon = QMessageBox::Warning;
+    else if (icon == MessageIcon::Critical)
+        qtIcon = QMessageBox::Critical;
+    QMessageBox box(qtIcon, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.exec();
+}
+
+void QtMessageService::beep()
+{
+    QApplication::beep();
+}
+
+MessageRecorder::MessageRecorder()
+{
+    setMessageService(this);
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    if (&messages() == this)
+        setMessageService(nullptr);
+}
+
+void MessageRecorder::showMessage(
+    QWidget *, const QString &title, const QString &text, MessageIcon icon)
+{
+    entries.append(Entry{Entry::Kind::Message, title, text, icon});
+    if (onMessage)
+        onMessage(entries.constLast());
+}
+
+void MessageRecorder::beep()
+{
+    entries.append(Entry{Entry::Kind::Beep, {}, {}, MessageIcon::Information});
+}
+
+QList<MessageRecorder::Entry> MessageRecorder::messagesOnly() const
+{
+    QList<Entry> result;
+    for (const Entry &e : entries) {
+        if (e.kind == Entry::Kind::Message)
+            result.append(e);
+    }
+    return result;
+}
+
+int MessageRecorder::beepCount() const
+{
+    int n = 0;
+    for (const Entry &e : entries)
+        n += e.kind == Entry::Kind::Beep ? 1 : 0;
+    return n;
+}
+
+MessageRecorder::Entry MessageRecorder::lastMessage() const
+{
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        if (it->kind == Entry::Kind::Message)
+            return *it;
+    }
+    return {};
+}
+
+} // namespace zumpo

@@ -1,0 +1,74 @@
+#pragma once
+
+// Message boxes and the beep go through one small service, so that the program shows real
+// modal boxes while tests record every box (title, text, icon) and every beep, in order,
+// and go on at once as if OK had been pressed.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace zumpo
+{
+
+enum class MessageIcon { Information, Exclamation, Critical };
+
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+    // A modal box with a single OK button; returns when it is closed.
+    virtual void showMessage(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
+        = 0;
+    virtual void beep() = 0;
+};
+
+// The service in use; the Qt one unless a test installed another.
+MessageService &messages();
+// Installs a service (not owned); nullptr returns to the Qt one.
+void setMessageService(MessageService *service);
+
+class QtMessageService : public MessageService
+{
+public:
+    void showMessage(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon) override;
+    void beep() override;
+};
+
+// Records messages and beeps instead of showing them. Installs itself while it lives.
+class MessageRecorder : public MessageService
+{
+public:
+    struct Entry {
+        enum class Kind { Message, Beep };
+        Kind kind = Kind::Message;
+        QString title;
+        QString text;
+        MessageIcon icon = MessageIcon::Information;
+    };
+
+    MessageRecorder();
+    ~MessageRecorder() override;
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    void showMessage(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon) override;
+    void beep() override;
+
+    QList<Entry> entries;
+    // Called for every message while the box would be open, e.g. to look at the windows.
+    std::function<void(const Entry &)> onMessage;
+
+    void clear() { entries.clear(); }
+    QList<Entry> messagesOnly() const;
+    int beepCount() const;
+    // The last message shown; an empty entry when there is none.
+    Entry lastMessage() const;
+};
+
+} // namespace zumpo

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace zumpo
+{
+
+// Moves the window to the middle of the screen, its whole outer size counted; size unchanged.
+void CentreOnScreen(QWidget *window);
+
+// Keeps the window above every window that is not topmost, or returns it to normal
+// stacking. Place, size and visibility stay as they were.
+void MakeTopmost(QWidget *window);
+void ReleaseTopmost(QWidget *window);
+bool IsTopmost(const QWidget *window);
+
+} // namespace zumpo
