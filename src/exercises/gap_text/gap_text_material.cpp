@@ -1,0 +1,205 @@
+#include "exercises/gap_text/gap_text_material.h"
+
+#include "app/answer_text.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zumpo
+{
+
+namespace
+{
+
+struct GapWords {
+    QStringView baseWord;
+    QStringView answer;
+    QStringView designText;
+};
+
+constexpr std::array<GapWords, GapCount> Gaps{{
+    {u"Budapest", u"Budapesttől", u"Budapest"},
+    {u"ház", u"házuk", u"ház"},
+    {u"A kert", u"A kertjükből", u"A kert"},
+    {u"az erkély", u"az erkélyükről", u"az erkély"},
+    {u"a Duna", u"a Dunára", u"a Duna"},
+    {u"kutya", u"kutyájuk", u"kutya"},
+    {u"a név", u"a neve", u"a név"},
+    {u"kedvenc", u"kedvence", u"kedvenc"},
+    {u"autó", u"autójuk", u"autó"},
+    {u"Kertész Laci", u"Kertész Lacinak", u"Kertész Laci"},
+    {u"a nagy fiú", u"a nagy fiúnak", u"a nagy fiú"},
+    {u"egy motorkerékpár", u"egy motorkerékpárja", u"egy motorkerékpár"},
+    {u"az", u"azon", u"az"},
+    {u"a kislányok", u"a kislányoknak", u"A kislányok"},
+    {u"bicikli", u"biciklijük", u"bicikli"},
+    {u"iskola", u"iskolájuk", u"iskola"},
+    {u"a ház", u"a házukhoz", u"a ház"},
+    {u"nappali", u"nappalijuk", u"nappali"},
+    {u"idő", u"idejükben", u"idő"},
+    {u"fürdőszoba", u"fürdőszobájuk", u"fürdőszoba"},
+}};
+
+constexpr TextBoxPlace piece(int index, int row, int left, int width, QStringView text)
+{
+    return {TextBoxKind::Piece, index, row, left, width, text};
+}
+
+constexpr TextBoxPlace gap(int index, int row, int left, int width)
+{
+    return {TextBoxKind::Gap, index, row, left, width, {}};
+}
+
+const std::array<TextBoxPlace, TextBoxCount> ReadingOrder{{
+    piece(0, 1, 120, 4215, u"A Kertész család nem messze lakik"),
+    gap(0, 1, 4320, 1935),
+    piece(1, 1, 6240, 2895, u", a Duna mellett. Nekik"),
+
+    piece(2, 2, 120, 1335, u"szép nagy"),
+    gap(1, 2, 1440, 975),
+    piece(3, 2, 2400, 615, u"van. "),
+    gap(2, 2, 3000, 1695),
+    piece(4, 2, 4680, 495, u"és"),
+    gap(3, 2, 5160, 1935),
+    piece(5, 2, 7080, 2055, u"szép kilátás van"),
+
+    gap(4, 3, 120, 1455),
+    piece(6, 3, 1560, 2655, u". Van egy nagy fekete"),
+    gap(5, 3, 4200, 1335),
+    piece(7, 3, 5520, 375, u","),
+    gap(6, 3, 5880, 1095),
+    piece(8, 3, 6960, 2175, u"Bodri. Ő a család"),
+
+    gap(7, 4, 120, 1455),
+    piece(9, 4, 1560, 735, u". Két"),
+    gap(8, 4, 2280, 1215),
+    piece(10, 4, 3480, 3135, u"van, egy nagy és egy kicsi. "),
+    gap(9, 4, 6600, 2175),
+    piece(11, 4, 8760, 375, u","),
+
+    gap(10, 5, 120, 1935),
+    piece(12, 5, 2040, 735, u"van"),
+    gap(11, 5, 2760, 2655),
+    piece(13, 5, 5400, 495, u", ő"),
+    gap(12, 5, 5880, 975),
+    piece(14, 5, 6840, 2295, u"jár be Budapestre."),
+
+    gap(13, 6, 120, 2055),
+    piece(15, 6, 2160, 855, u"csak"),
+    gap(14, 6, 3000, 1455),
+    piece(16, 6, 4440, 1455, u"van. Az ő"),
+    gap(15, 6, 5880, 1335),
+    piece(17, 6, 7200, 1455, u"közel van"),
+
+    gap(16, 7, 120, 1695),
+    piece(18, 7, 1800, 3375, u". A földszinten van egy nagy"),
+    gap(17, 7, 5160, 1575),
+    piece(19, 7, 6720, 2415, u", itt együtt lehetnek"),
+
+    piece(20, 8, 120, 975, u"szabad"),
+    gap(18, 8, 1080, 1335),
+    piece(21, 8, 2400, 735, u". Két"),
+    gap(19, 8, 3120, 1935),
+    piece(22, 8, 5040, 4095, u"van, mert nagy a család, és gyakran"),
+
+    piece(23, 9, 120, 3255, u"jönnek hozzájuk vendégek."),
+}};
+
+QString Capitalised(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return text.left(1).toUpper() + text.mid(1);
+}
+
+} // namespace
+
+QString BaseWord(int gap)
+{
+    return Gaps.at(std::size_t(gap)).baseWord.toString();
+}
+
+QString GapAnswer(int gap)
+{
+    return Gaps.at(std::size_t(gap)).answer.toString();
+}
+
+QString DesignText(int gap)
+{
+    return Gaps.at(std::size_t(gap)).designText.toString();
+}
+
+const std::array<TextBoxPlace, TextBoxCount> &TextReadingOrder()
+{
+    return ReadingOrder;
+}
+
+QString PieceText(int piece)
+{
+    for (const TextBoxPlace &box : ReadingOrder) {
+        if (box.kind == TextBoxKind::Piece && box.index == piece)
+            return box.pieceText.toString();
+    }
+    return {};
+}
+
+bool OpensSentence(int gap)
+{
+    for (std::size_t i = 1; i < ReadingOrder.size(); ++i) {
+        const TextBoxPlace &box = ReadingOrder.at(i);
+        if (box.kind != TextBoxKind::Gap || box.index != gap)
+            continue;
+        const TextBoxPlace &before = ReadingOrder.at(i - 1);
+        return before.kind == TextBoxKind::Piece
+            && TrimSpaces(before.pieceText.toString()).endsWith(u'.');
+    }
+    return false;
+}
+
+bool GapAnswerAccepted(int gap, const QString &learnerText, const QString &expected)
+{
+    if (AnswersMatch(learnerText, expected))
+        return true;
+    return OpensSentence(gap) && AnswersMatch(learnerText, Capitalised(expected));
+}
+
+QString GapSolution(int gap, const QString &expected)
+{
+    return OpensSentence(gap) ? Capitalised(expected) : expected;
+}
+
+SpaceRunEdit CollapseSpaceRuns(const QString &text)
+{
+    SpaceRunEdit edit;
+    qsizetype firstRun = -1;
+    qsizetype lastRunEnd = -1;
+    QString collapsed;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        if (text.at(i) != u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < size && text.at(end) == u' ')
+            ++end;
+        if (end - i >= 2) {
+            if (firstRun < 0) {
+                firstRun = i;
+                collapsed.reserve(size - i);
+            } else {
+                collapsed.append(QStringView(text).sliced(lastRunEnd, i - lastRunEnd));
+            }
+            collapsed.append(u' ');
+            lastRunEnd = end;
+        }
+        i = end;
+    }
+    if (firstRun < 0)
+        return edit;
+    edit.start = firstRun;
+    edit.length = lastRunEnd - firstRun;
+    edit.replacement = collapsed;
+    return edit;
+}
+
+} // namespace zumpo

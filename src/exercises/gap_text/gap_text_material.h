@@ -1,0 +1,74 @@
+#pragma once
+
+// The gap text of exercise 4: a connected text about the Kertész family's home, laid out in
+// 44 boxes on nine rows. 24 fixed pieces carry the text and its punctuation; 20 gaps each
+// show a base word that the learner turns into the form the sentence needs. The answers are
+// fixed texts: no rule derives them.
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace zumpo
+{
+
+inline constexpr int GapCount = 20;
+inline constexpr int PieceCount = 24;
+inline constexpr int TextBoxCount = GapCount + PieceCount;
+inline constexpr int TextRowCount = 9;
+
+// Every box of the text is this high (twips); the rows lie this far apart.
+inline constexpr int TextBoxHeight = 435;
+inline constexpr int TextRowPitch = 480;
+inline constexpr int FirstTextRowTop = 1080;
+
+// What the learner starts from and what the gap expects; gap = index 0..19.
+QString BaseWord(int gap);
+QString GapAnswer(int gap);
+// The text a gap holds before the first Start: the base word, except that gap 13, which
+// opens a sentence, is stored with its capital ("A kislányok").
+QString DesignText(int gap);
+
+enum class TextBoxKind { Piece, Gap };
+
+// One box of the text in reading order: a piece Text2(index) or a gap Text1(index).
+struct TextBoxPlace {
+    TextBoxKind kind = TextBoxKind::Piece;
+    int index = 0;
+    int row = 1; // 1..9
+    int left = 0; // twips
+    int width = 0; // twips
+    QStringView pieceText; // the fixed text of a piece; empty for a gap
+
+    int top() const { return FirstTextRowTop + (row - 1) * TextRowPitch; }
+};
+
+// All 44 boxes, row by row and within a row from left to right.
+const std::array<TextBoxPlace, TextBoxCount> &TextReadingOrder();
+
+// The fixed text of piece Text2(piece), spaces at its ends included.
+QString PieceText(int piece);
+
+// True when the gap stands at the start of a sentence (the piece before it ends one).
+bool OpensSentence(int gap);
+
+// Whether the learner's text is the gap's expected answer: outer spaces aside, exact, case
+// and accents included. A gap that opens a sentence also takes the answer with a capital,
+// since that is how the sentence is spelt.
+bool GapAnswerAccepted(int gap, const QString &learnerText, const QString &expected);
+
+// The answer as the solution shows it: with a capital where the gap opens a sentence.
+QString GapSolution(int gap, const QString &expected);
+
+// Every run of spaces inside a text shrunk to one space, described as one replacement of the
+// stretch from the first run to the end of the last run, so that a box can apply it as a
+// single edit. length 0: no run, nothing to replace.
+struct SpaceRunEdit {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QString replacement;
+};
+SpaceRunEdit CollapseSpaceRuns(const QString &text);
+
+} // namespace zumpo

@@ -1,0 +1,215 @@
+#include "exercises/gap_text/gap_text_material.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zumpo;
+
+namespace
+{
+
+// The boxes read one after another; on screen a small gap stands between two boxes unless a
+// piece carries its own space or opens with the punctuation that closes the phrase before it.
+QString assembledText(const QStringList &gapTexts)
+{
+    QString text;
+    for (const TextBoxPlace &box : TextReadingOrder()) {
+        const QString content
+            = box.kind == TextBoxKind::Piece ? box.pieceText.toString() : gapTexts.at(box.index);
+        const bool joined = content.startsWith(u',') || content.startsWith(u'.');
+        if (!text.isEmpty() && !text.endsWith(u' ') && !joined)
+            text += u' ';
+        text += content;
+    }
+    return text;
+}
+
+const QString Paragraph = u"A Kertész család nem messze lakik Budapesttől, a Duna mellett. Nekik "
+                          u"szép nagy házuk van. A kertjükből és az erkélyükről szép kilátás van "
+                          u"a Dunára. Van egy nagy fekete kutyájuk, a neve Bodri. Ő a család "
+                          u"kedvence. Két autójuk van, egy nagy és egy kicsi. Kertész Lacinak, a "
+                          u"nagy fiúnak van egy motorkerékpárja, ő azon jár be Budapestre. a "
+                          u"kislányoknak csak biciklijük van. Az ő iskolájuk közel van a "
+                          u"házukhoz. A földszinten van egy nagy nappalijuk, itt együtt lehetnek "
+                          u"szabad idejükben. Két fürdőszobájuk van, mert nagy a család, és "
+                          u"gyakran jönnek hozzájuk vendégek."_s;
+
+} // namespace
+
+class TestGapTextMaterial : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void answersCompleteTheParagraph();
+    void solutionsSpellTheSentenceStart();
+    void baseAndDesignTexts();
+    void onlyPiecesThreeAndTenEndInASpace();
+    void boxesFormNineRowsOfTouchingBoxes();
+    void acceptance_data();
+    void acceptance();
+    void collapseSpaceRuns_data();
+    void collapseSpaceRuns();
+    void collapseSpaceRunsInAVeryLongText();
+};
+
+void TestGapTextMaterial::answersCompleteTheParagraph()
+{
+    QStringList answers;
+    for (int gap = 0; gap < GapCount; ++gap)
+        answers << GapAnswer(gap);
+    QCOMPARE(assembledText(answers), Paragraph);
+}
+
+void TestGapTextMaterial::solutionsSpellTheSentenceStart()
+{
+    QStringList solutions;
+    QList<int> sentenceStarts;
+    for (int gap = 0; gap < GapCount; ++gap) {
+        solutions << GapSolution(gap, GapAnswer(gap));
+        if (OpensSentence(gap))
+            sentenceStarts << gap;
+    }
+    QCOMPARE(sentenceStarts, QList<int>({2, 9, 13}));
+    QString expected = Paragraph;
+    expected.replace(u"Budapestre. a kislányoknak"_s, u"Budapestre. A kislányoknak"_s);
+    QCOMPARE(assembledText(solutions), expected);
+    QCOMPARE(GapSolution(13, GapAnswer(13)), u"A kislányoknak"_s);
+}
+
+void TestGapTextMaterial::baseAndDesignTexts()
+{
+    for (int gap = 0; gap < GapCount; ++gap) {
+        QVERIFY2(!BaseWord(gap).isEmpty(), qPrintable(QString::number(gap)));
+        // A gap that still holds its base word is never accepted.
+        QVERIFY2(!GapAnswerAccepted(gap, BaseWord(gap), GapAnswer(gap)), qPrintable(BaseWord(gap)));
+        QVERIFY2(
+            !GapAnswerAccepted(gap, DesignText(gap), GapAnswer(gap)), qPrintable(DesignText(gap)));
+        if (gap != 13)
+            QCOMPARE(DesignText(gap), BaseWord(gap));
+    }
+    QCOMPARE(BaseWord(0), u"Budapest"_s);
+    QCOMPARE(BaseWord(13), u"a kislányok"_s);
+    QCOMPARE(DesignText(13), u"A kislányok"_s);
+    QCOMPARE(BaseWord(19), u"fürdőszoba"_s);
+}
+
+void TestGapTextMaterial::onlyPiecesThreeAndTenEndInASpace()
+{
+    QCOMPARE(PieceText(3), u"van. "_s);
+    QCOMPARE(PieceText(10), u"van, egy nagy és egy kicsi. "_s);
+    for (int piece = 0; piece < PieceCount; ++piece) {
+        const QString text = PieceText(piece);
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(piece)));
+        QVERIFY2(!text.startsWith(u' '), qPrintable(text));
+        QCOMPARE(text.endsWith(u' '), piece == 3 || piece == 10);
+    }
+}
+
+void TestGapTextMaterial::boxesFormNineRowsOfTouchingBoxes()
+{
+    const auto &boxes = TextReadingOrder();
+    int nextGap = 0;
+    int nextPiece = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const TextBoxPlace &box = boxes.at(i);
+        const QByteArray where = QByteArray::number(qsizetype(i));
+        // Pieces and gaps each read in index order.
+        if (box.kind == TextBoxKind::Gap)
+            QCOMPARE(box.index, nextGap++);
+        else
+            QCOMPARE(box.index, nextPiece++);
+        QVERIFY2(box.row >= 1 && box.row <= TextRowCount, where);
+        QVERIFY2(box.left + box.width <= 9210, where);
+        if (i == 0 || boxes.at(i - 1).row != box.row) {
+            QVERIFY2(i == 0 || boxes.at(i - 1).row == box.row - 1, where);
+            QCOMPARE(box.left, 120);
+            continue;
+        }
+        // Neighbours in a row share their border line: one pixel of overlap.
+        const TextBoxPlace &before = boxes.at(i - 1);
+        QCOMPARE(box.left, before.left + before.width - 15);
+    }
+    QCOMPARE(nextGap, GapCount);
+    QCOMPARE(nextPiece, PieceCount);
+    QCOMPARE(boxes.front().top(), 1080);
+    QCOMPARE(boxes.back().row, 9);
+    QCOMPARE(boxes.back().top(), 4920);
+}
+
+void TestGapTextMaterial::acceptance_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the answer") << 1 << u"házuk"_s << true;
+    QTest::newRow("outer spaces") << 1 << u"  házuk "_s << true;
+    QTest::newRow("decomposed accent") << 1 << u"ha\u0301zuk"_s << true;
+    QTest::newRow("missing accent") << 1 << u"hazuk"_s << false;
+    QTest::newRow("short o for long o") << 0 << u"Budapesttol"_s << false;
+    QTest::newRow("o with umlaut for double acute") << 0 << u"Budapesttöl"_s << false;
+    QTest::newRow("capital name in small letters") << 0 << u"budapesttől"_s << false;
+    QTest::newRow("sentence start in small letters") << 2 << u"a kertjükből"_s << false;
+    QTest::newRow("name in small letters") << 9 << u"kertész Lacinak"_s << false;
+    QTest::newRow("capital inside a sentence") << 4 << u"A Dunára"_s << false;
+    QTest::newRow("gap 13 as stored") << 13 << u"a kislányoknak"_s << true;
+    QTest::newRow("gap 13 spelt as a sentence start") << 13 << u"A kislányoknak"_s << true;
+    QTest::newRow("gap 13 with a second capital") << 13 << u"A Kislányoknak"_s << false;
+    QTest::newRow("gap 13 capital and missing accent") << 13 << u"A kislanyoknak"_s << false;
+    QTest::newRow("inner space doubled") << 10 << u"a nagy  fiúnak"_s << false;
+}
+
+void TestGapTextMaterial::acceptance()
+{
+    QFETCH(int, gap);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QCOMPARE(GapAnswerAccepted(gap, typed, GapAnswer(gap)), accepted);
+}
+
+void TestGapTextMaterial::collapseSpaceRuns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("collapsed");
+    QTest::addColumn<int>("caret"); // after the single space of the last run, as retyping leaves it
+    QTest::newRow("no run") << u" a nagy fiúnak "_s << u" a nagy fiúnak "_s << -1;
+    QTest::newRow("one run") << u"a  nagy"_s << u"a nagy"_s << 2;
+    QTest::newRow("several runs") << u"a   nagy    fiúnak"_s << u"a nagy fiúnak"_s << 7;
+    QTest::newRow("outer runs") << u"  házuk   "_s << u" házuk "_s << 7;
+    QTest::newRow("spaces only") << u"     "_s << u" "_s << 1;
+    QTest::newRow("two spaces between single ones") << u"a b  c d"_s << u"a b c d"_s << 4;
+    QTest::newRow("empty") << QString() << QString() << -1;
+}
+
+void TestGapTextMaterial::collapseSpaceRuns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, collapsed);
+    QFETCH(int, caret);
+    const SpaceRunEdit edit = CollapseSpaceRuns(text);
+    if (caret < 0) {
+        QCOMPARE(edit.length, 0);
+        return;
+    }
+    QString applied = text;
+    applied.replace(edit.start, edit.length, edit.replacement);
+    QCOMPARE(applied, collapsed);
+    QCOMPARE(edit.start + edit.replacement.size(), qsizetype(caret));
+}
+
+void TestGapTextMaterial::collapseSpaceRunsInAVeryLongText()
+{
+    QString text;
+    QString expected;
+    for (int i = 0; i < 25000; ++i) {
+        text += u"ő   "_s;
+        expected += u"ő "_s;
+    }
+    QCOMPARE(text.size(), 100000);
+    const SpaceRunEdit edit = CollapseSpaceRuns(text);
+    QCOMPARE(text.replace(edit.start, edit.length, edit.replacement), expected);
+}
+
+QTEST_GUILESS_MAIN(TestGapTextMaterial)
+#include "tst_gap_text_material.moc"
