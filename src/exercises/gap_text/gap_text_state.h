@@ -1,10 +1,26 @@
 #pragma once
 
+#include <QStringList>
+
 namespace zumpo
 {
 
-// The values of the gap-text window that outlive its controls.
+// The values of the gap-text window that outlive its controls: created with the first
+// opening, kept until the program ends; a reopened window's Load changes none of them.
 struct GapTextState {
+    // The gap the learner works in: the one Next checks and Solution explains.
+    int CurrentGap = 0;
+    // Gaps accepted since Start.
+    int SolvedCount = 0;
+    // A key was pressed in a gap since the last check.
+    bool AnswerTyped = false;
+    // A gap was clicked or received focus after the last key pressed in a gap.
+    bool GapEntered = false;
+    // Filled by Start; empty until the first Start of the run.
+    QStringList BaseWords;
+    QStringList GapAnswers;
+    // What each gap is compared with: the answers of the last Start.
+    QStringList ExpectedAnswers;
 };
 
 } // namespace zumpo
