@@ -127,7 +127,7 @@ d5::d5(GapTextState &state, QWidget *parent) : ExerciseWindow(frameSpec(), paren
 
     // Gaps track their own arrivals; any other control taking the focus is noted here.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this && focusedGap() < 0)
+        if (now && now->window() == this && gapIndexOf(now) < 0)
             m_activeControl = now;
     });
 
@@ -301,14 +301,18 @@ void d5::ShowWrongAnswer()
     Text1.at(std::size_t(m_state.CurrentGap))->setFocus(Qt::OtherFocusReason);
 }
 
-int d5::focusedGap() const
+int d5::gapIndexOf(const QWidget *control) const
 {
-    const QWidget *focused = focusWidget();
     for (int i = 0; i < GapCount; ++i) {
-        if (Text1.at(std::size_t(i)) == focused)
+        if (Text1.at(std::size_t(i)) == control)
             return i;
     }
     return -1;
+}
+
+int d5::focusedGap() const
+{
+    return gapIndexOf(focusWidget());
 }
 
 bool d5::allGapsSolved() const

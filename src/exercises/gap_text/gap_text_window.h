@@ -74,6 +74,7 @@ private:
 
     // The gap that holds the window's focus, or -1 (its tab position among the gaps).
     int focusedGap() const;
+    int gapIndexOf(const QWidget *control) const;
     bool allGapsSolved() const;
     void gapReceivedFocus(int index);
 
