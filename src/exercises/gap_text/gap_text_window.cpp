@@ -58,6 +58,15 @@ ExerciseWindow::FrameSpec frameSpec()
     return spec;
 }
 
+// A solved gap is disabled, yet its answer stays part of the text and reads in black.
+void setGapColors(QLineEdit *gap, const QColor &text, const QColor &background)
+{
+    setColors(gap, text, background);
+    QPalette palette = gap->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, text);
+    gap->setPalette(palette);
+}
+
 // The look every box of the text shares.
 void styleTextBox(QLineEdit *box, const TextBoxPlace &place)
 {
@@ -180,7 +189,7 @@ void d5::Command1_Click()
     m_state.ExpectedAnswers = m_state.GapAnswers;
     for (int i = 0; i < GapCount; ++i) {
         TextBox *gap = Text1.at(std::size_t(i));
-        setColors(gap, Blue, Qt::white);
+        setGapColors(gap, Blue, Qt::white);
         gap->setEnabled(true);
         gap->setText(m_state.BaseWords.at(i));
     }
@@ -267,7 +276,7 @@ void d5::AcceptGap()
     TextBox *gap = Text1.at(std::size_t(m_state.CurrentGap));
     if (gap->isEnabled())
         ++m_state.SolvedCount;
-    setColors(gap, Qt::black, Cyan);
+    setGapColors(gap, Qt::black, Cyan);
     gap->setEnabled(false);
     if (allGapsSolved()) {
         messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical);
