@@ -62,9 +62,13 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 void setColors(QWidget *control, const QColor &text, const QColor &background)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // The disabled group keeps the style's greyed text, so that a disabled button inside
+    // this control still looks disabled.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     if (background.isValid()) {
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Base, background);

@@ -142,6 +142,15 @@ private Q_SLOTS:
         QCOMPARE(opened->mnuOntop->text(), u"On&Top"_s);
         QVERIFY(opened->mnuOntop->isChecked());
         QVERIFY(!opened->legendLabel()->isVisible());
+        // The disabled grid button looks disabled.
+        for (int i = 0; i < 8; ++i) {
+            const QPushButton *grid = opened->gridButton(i);
+            if (!grid->isEnabled()) {
+                const QPalette palette = grid->palette();
+                QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText)
+                    != palette.color(QPalette::Active, QPalette::ButtonText));
+            }
+        }
         // The whole window stands in the middle of the screen.
         const QPoint middle = opened->screen()->geometry().center();
         const QPoint centre = opened->frameGeometry().center();
