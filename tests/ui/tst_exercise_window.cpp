@@ -151,6 +151,18 @@ private Q_SLOTS:
                     != palette.color(QPalette::Active, QPalette::ButtonText));
             }
         }
+        // No label covers a button.
+        const QList<QPushButton *> buttons = opened->client()->findChildren<QPushButton *>();
+        for (const QPushButton *button : buttons) {
+            if (button->isHidden())
+                continue;
+            const QRect inner = button->geometry().adjusted(2, 2, -3, -3);
+            for (const QPoint corner :
+                {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+                QVERIFY2(
+                    opened->client()->childAt(corner) == button, qPrintable(button->objectName()));
+            }
+        }
         // The whole window stands in the middle of the screen.
         const QPoint middle = opened->screen()->geometry().center();
         const QPoint centre = opened->frameGeometry().center();
