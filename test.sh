@@ -4,10 +4,20 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-install_missing_packages
-cmake --preset test >/dev/null || fail "configure failed (cmake --preset test)"
-cmake --build --preset test -j "$(nproc)" || fail "build failed"
+install_missing_packages "${ZUMPO_TEST_PACKAGES[@]}"
+jobs=$(nproc)
 status=0
-ctest --preset test -j "$(nproc)" || status=$?
-[ "$status" -eq 0 ] || echo "error: tests failed (ctest exit status $status)" >&2
+# The suite runs twice: a normal build, then one under AddressSanitizer and UBSan.
+for preset in test asan; do
+    echo "== $preset build"
+    cmake --preset "$preset" >/dev/null || fail "configure failed (cmake --preset $preset)"
+    cmake --build --preset "$preset" -j "$jobs" || fail "build failed (preset $preset)"
+    echo "== $preset tests"
+    rc=0
+    ctest --preset "$preset" -j "$jobs" || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        echo "error: $preset tests failed (ctest exit status $rc)" >&2
+        status=$rc
+    fi
+done
 exit "$status"

@@ -4,6 +4,11 @@ function(zumpo_target_settings target)
     if(ZUMPO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    if(ZUMPO_SANITIZE)
+        target_compile_options(${target} PRIVATE
+            -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
     # Strict Qt: no implicit conversions between char* and QString.
     target_compile_definitions(${target} PRIVATE
         QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS QT_NO_FOREACH
@@ -19,6 +24,6 @@ function(zumpo_add_test)
     zumpo_target_settings(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${ZUMPO_SANITIZER_ENV}"
         TIMEOUT 600)
 endfunction()

@@ -8,6 +8,10 @@ ZUMPO_PACKAGES=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation2 fonts-dejavu-core
 )
+# What the tests use besides the build: validators, packaging, a virtual X server.
+ZUMPO_TEST_PACKAGES=(
+    desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils
+)
 
 fail() {
     echo "error: $*" >&2

@@ -62,8 +62,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 void setColors(QWidget *control, const QColor &text, const QColor &background)
 {
     QPalette palette = control->palette();
-    // The disabled group keeps the style's greyed text, so that a disabled button inside
-    // this control still looks disabled.
+    // The disabled group keeps its greyed text, so a disabled button inside looks disabled.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Text, text);

@@ -1,0 +1,39 @@
+// The floor for start-up: one bare Qt Widgets window, quitting as soon as it is exposed.
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace
+{
+
+class QuitOnExpose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isExposed())
+                QCoreApplication::quit();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(363, 227);
+    window.setWindowTitle(QStringLiteral("baseline"));
+    window.show();
+    QuitOnExpose quit;
+    window.windowHandle()->installEventFilter(&quit);
+    return QApplication::exec();
+}

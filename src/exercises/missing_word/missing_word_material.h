@@ -1,0 +1,73 @@
+#pragma once
+
+// The material of exercise 2: 33 Hungarian sentences, each cut into an opening, a gap and a
+// rest, with the text that belongs in the gap.
+//
+// Suffix items (0-7, 25-32) give a dative pronoun in the opening and the base form of a noun
+// in the gap; the learner writes the possessive form ("kert" -> "kertünk"). Pronoun items
+// (8-24) have an empty opening and word; the rest begins after the sentence's first word and
+// the learner writes the dative pronoun that agrees with its suffix, with a capital.
+//
+// The window works on copies of the material (the four lists) that FillLists restores at
+// every Start; emptying an item's sentence rest marks it answered in the current pass.
+
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <array>
+
+namespace zumpo
+{
+
+inline constexpr int ItemCount = 33;
+
+struct MissingWordItem {
+    QStringView sentenceStart;
+    QStringView word;
+    QStringView sentenceEnd;
+    QStringView answer;
+};
+
+extern const std::array<MissingWordItem, ItemCount> MissingWordItems;
+
+// The items whose hint label shows the word: exactly the suffix items.
+inline constexpr std::array<int, 16> HintItems{
+    0, 1, 2, 3, 4, 5, 6, 7, 25, 26, 27, 28, 29, 30, 31, 32};
+// Third-person plural suffix in the rest: both "Nekik" and "Önöknek" fit the sentence.
+inline constexpr std::array<int, 6> PronounChoiceItems{10, 11, 15, 16, 21, 24};
+inline constexpr std::array<QStringView, 2> AcceptedChoicePronouns{u"Nekik", u"\u00D6n\u00F6knek"};
+inline constexpr QStringView ChoicePronounSolution = u"Nekik/\u00D6n\u00F6knek";
+
+struct DrawRange {
+    int low = 0;
+    int high = 0;
+    constexpr int size() const { return high - low + 1; }
+};
+
+// Standard pass: suffix items 0-7 and pronoun items 8-15. Extended ("Plus"): all 33.
+inline constexpr DrawRange StandardRange{0, 15};
+inline constexpr DrawRange ExtendedRange{0, ItemCount - 1};
+
+constexpr bool isHintItem(int index)
+{
+    return std::find(HintItems.begin(), HintItems.end(), index) != HintItems.end();
+}
+
+constexpr bool isPronounChoiceItem(int index)
+{
+    return std::find(PronounChoiceItems.begin(), PronounChoiceItems.end(), index)
+        != PronounChoiceItems.end();
+}
+
+// The window's working copies of the material, one entry per item; empty until filled.
+struct MissingWordLists {
+    std::array<QString, ItemCount> SentenceStartList;
+    std::array<QString, ItemCount> WordList;
+    std::array<QString, ItemCount> SentenceEndList;
+    std::array<QString, ItemCount> AnswerList;
+};
+
+// Restores every entry of the four lists from the material, answered items included.
+void FillLists(MissingWordLists &lists);
+
+} // namespace zumpo

@@ -1,0 +1,39 @@
+#pragma once
+
+// The text rules of exercise 2, apart from the window: how the answer box is tidied before
+// the check, which answers count, what Solution shows and how a completed sentence is logged.
+
+#include "exercises/missing_word/missing_word_material.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace zumpo
+{
+
+// As long as text contains search, its first occurrence becomes one space. With two spaces
+// as search every run of spaces shrinks to one. An empty search or a single space changes
+// nothing (the replacement would never end).
+QString collapsedSpaces(const QString &text, QStringView search);
+
+struct CapitalizedText {
+    QString text; // trimmed, first letter in its capital form
+    bool wasSmall = false; // the first letter had to be changed
+};
+
+// The answer of a pronoun item opens the sentence: outer spaces go, the first letter is made
+// a capital. Characters without a capital form stay as they are.
+CapitalizedText capitalizedFirst(const QString &text);
+
+// The answer is right for the item: either accepted pronoun for the choice items, else the
+// expected answer; compared after outer spaces are removed, with composed letters equal.
+bool isAnswerCorrect(const MissingWordLists &lists, int index, const QString &answer);
+
+// What Solution names for the item.
+QString solutionText(const MissingWordLists &lists, int index);
+
+// The completed sentence for the log, without its line break: opening, a space, the
+// trimmed answer, then the rest; a bare "." or "?" follows the answer without a space.
+QString logLine(const QString &sentenceStart, const QString &answer, const QString &sentenceEnd);
+
+} // namespace zumpo

@@ -1,0 +1,206 @@
+#include "exercises/possessive_drill/possessive_generator.h"
+
+#include "app/answer_text.h"
+#include "exercises/possessive_drill/noun_table.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zumpo
+{
+
+QString Stem::toString() const
+{
+    QString text;
+    text.reserve(size());
+    text.append(kept);
+    if (!lengthened.isNull())
+        text.append(lengthened);
+    return text;
+}
+
+Stem LengthenFinalVowel(QStringView noun)
+{
+    if (noun.isEmpty())
+        return Stem{noun, QChar()};
+    const QChar last = noun.back();
+    if (last == u'a')
+        return Stem{noun.chopped(1), QChar(u'á')};
+    if (last == u'e')
+        return Stem{noun.chopped(1), QChar(u'é')};
+    return Stem{noun, QChar()};
+}
+
+namespace
+{
+constexpr std::array<bool, 3> P3{false, false, true};
+constexpr std::array<bool, 3> P12{true, true, false};
+constexpr std::array<bool, 3> P123{true, true, true};
+} // namespace
+
+const std::array<StemChange, 22> StemChangeTable{{
+    {u"ajtó", u"ajta", P3},
+    {u"pohár", u"pohar", P123},
+    {u"kanál", u"kanal", P123},
+    {u"anya", u"any", P3},
+    {u"apa", u"ap", P3},
+    {u"nyugalom", u"nyugalm", P123},
+    {u"terem", u"term", P123},
+    {u"étterem", u"étterm", P123},
+    {u"út", u"ut", P12},
+    {u"híd", u"hid", P12},
+    {u"idő", u"ide", P3},
+    {u"tükör", u"tükr", P123},
+    {u"dolog", u"dolg", P123},
+    {u"torok", u"tork", P123},
+    {u"gyomor", u"gyomr", P123},
+    {u"cukor", u"cukr", P123},
+    {u"kenyér", u"kenyer", P123},
+    {u"kéz", u"kez", P123},
+    {u"név", u"nev", P123},
+    {u"levél", u"level", P123},
+    {u"tér", u"ter", P123},
+    {u"víz", u"viz", P123},
+}};
+
+Stem ApplyStemChange(QStringView noun, Person person, const Stem &stem)
+{
+    for (const StemChange &change : StemChangeTable) {
+        if (change.noun != noun)
+            continue;
+        if (person >= 1 && person <= 3 && change.persons[std::size_t(person - 1)])
+            return Stem{change.stem, QChar()};
+        return stem;
+    }
+    return stem;
+}
+
+Suffixes SelectSuffixes(int suffixClass)
+{
+    switch (suffixClass) {
+    case 11:
+        return {{u"unk", u"otok", u"uk"}};
+    case 12:
+        return {{u"unk", u"otok", u"juk"}};
+    case 15:
+        return {{u"unk", u"otok", QStringView()}};
+    case 21:
+        return {{u"unk", u"atok", u"uk"}};
+    case 22:
+        return {{u"unk", u"atok", u"juk"}};
+    case 13:
+    case 14:
+    case 17:
+        return {{u"nk", u"tok", u"juk"}};
+    case 31:
+        return {{u"ünk", u"etek", u"ük"}};
+    case 32:
+        return {{u"ünk", u"etek", u"jük"}};
+    case 41:
+        return {{u"ünk", u"ötök", u"ük"}};
+    case 42:
+        return {{u"ünk", u"ötök", u"jük"}};
+    case 33:
+    case 34:
+        return {{u"nk", u"tek", u"jük"}};
+    case 43:
+        return {{u"nk", u"tök", u"jük"}};
+    default:
+        // 55 ("öcs") and 65 ("fotel", "pulóver"): their answers are special forms.
+        return {};
+    }
+}
+
+const std::array<AcceptedForms, 11> AcceptedAlternatives{{
+    {81, 1, 2, {u"fotelunk", u"fotelünk"}},
+    {81, 2, 2, {u"fotelotok", u"foteletek"}},
+    {81, 3, 2, {u"foteljuk", u"foteljük"}},
+    {77, 3, 2, {u"viráguk", u"virágjuk"}},
+    {82, 3, 2, {u"karuk", u"karjuk"}},
+    // The class gives "pulóver" no suffix; it takes the front-vowel forms.
+    {109, 1, 1, {u"pulóverünk", QStringView()}},
+    {109, 2, 1, {u"pulóveretek", QStringView()}},
+    {109, 3, 2, {u"pulóverük", u"pulóverjük"}},
+    // The rule gives the spoken forms; the written standard keeps the v of "leve".
+    {161, 1, 2, {u"narancslénk", u"narancslevünk"}},
+    {161, 2, 2, {u"narancslétek", u"narancslevetek"}},
+    {161, 3, 2, {u"narancsléjük", u"narancslevük"}},
+}};
+
+std::span<const QStringView> AcceptedFormsOf(int row, Person person)
+{
+    for (const AcceptedForms &entry : AcceptedAlternatives) {
+        if (entry.row == row && entry.person == person)
+            return std::span<const QStringView>(entry.forms.data(), std::size_t(entry.count));
+    }
+    return {};
+}
+
+QString ComposeAnswer(int row, Person person, const Stem &stem, const Suffixes &suffixes)
+{
+    if (row == OcsRow) {
+        switch (person) {
+        case 1:
+            return u"öcsénk"_s;
+        case 2:
+            return u"öcsétek"_s;
+        default:
+            return u"öccsük"_s;
+        }
+    }
+    const QStringView suffix
+        = person >= 1 && person <= 3 ? suffixes.forPerson[std::size_t(person - 1)] : QStringView();
+    if (suffix.isNull()) {
+        // No suffix of this class: never an earlier item's, but the item's own first form.
+        const std::span<const QStringView> forms = AcceptedFormsOf(row, person);
+        return forms.empty() ? stem.toString() : forms.front().toString();
+    }
+    QString answer;
+    answer.reserve(stem.size() + suffix.size());
+    answer.append(stem.kept);
+    if (!stem.lengthened.isNull())
+        answer.append(stem.lengthened);
+    answer.append(suffix);
+    return answer;
+}
+
+QString GenerateAnswer(int row, Person person)
+{
+    if (row < 0 || row >= NounRowCount)
+        return QString();
+    const NounEntry &entry = NounTableRows()[std::size_t(row)];
+    const QStringView noun = entry.nounView();
+    Stem stem = LengthenFinalVowel(noun);
+    const int suffixClass = SuffixClass(entry.MorphCode);
+    stem = ApplyStemChange(noun, person, stem);
+    const Suffixes suffixes = SelectSuffixes(suffixClass);
+    return ComposeAnswer(row, person, stem, suffixes);
+}
+
+bool IsAnswerAccepted(
+    int row, Person person, const QString &learnerAnswer, const QString &expectedAnswer)
+{
+    const std::span<const QStringView> forms = AcceptedFormsOf(row, person);
+    if (forms.empty())
+        return AnswersMatch(learnerAnswer, expectedAnswer);
+    for (const QStringView form : forms) {
+        if (AnswersMatch(learnerAnswer, form.toString()))
+            return true;
+    }
+    return false;
+}
+
+QString SolutionText(int row, Person person)
+{
+    const std::span<const QStringView> forms = AcceptedFormsOf(row, person);
+    if (forms.empty())
+        return GenerateAnswer(row, person);
+    QString text;
+    for (const QStringView form : forms) {
+        if (!text.isEmpty())
+            text.append(u'/');
+        text.append(form);
+    }
+    return text;
+}
+
+} // namespace zumpo

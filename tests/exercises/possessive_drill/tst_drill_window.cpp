@@ -1,0 +1,785 @@
+#include "app/app_values.h"
+#include "app/navigation.h"
+#include "app/random_choice.h"
+#include "app/session.h"
+#include "exercises/possessive_drill/drill_state.h"
+#include "exercises/possessive_drill/drill_window.h"
+#include "exercises/possessive_drill/possessive_generator.h"
+#include "typing.h"
+#include "ui/geometry.h"
+#include "ui/message_service.h"
+#include "ui/text_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zumpo;
+using zumpo::testing::openWindow;
+using zumpo::testing::typeText;
+
+Q_DECLARE_METATYPE(zumpo::Destination)
+
+namespace
+{
+
+using Kind = MessageRecorder::Entry::Kind;
+
+const QString Completion
+    = u"The exercise has been accomplished. If you want to restart it, click the \"Restart\" button."_s;
+
+DrillState &state()
+{
+    return session().drill;
+}
+
+// The keys a learner presses on an English keyboard for a Hungarian word.
+QString englishKeysFor(const QString &word)
+{
+    static const QString letters = u"áéíóöőúüű"_s;
+    static const QString keys = u"';`=0[]-\\"_s;
+    QString typed;
+    for (const QChar c : word) {
+        const qsizetype at = letters.indexOf(c);
+        typed.append(at < 0 ? c : keys.at(at));
+    }
+    return typed;
+}
+
+} // namespace
+
+class TestDrillWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensInItsDesignState_data();
+    void opensInItsDesignState();
+    void controlsAtTheirPlaces_data();
+    void controlsAtTheirPlaces();
+    void everyReachableControlHasAName();
+    void personPicturesAreDrawn();
+    void startShowsTheFirstItem();
+    void completeCoreRun_data();
+    void completeCoreRun();
+    void completeExtendedRun();
+    void wrongTryIsMarkedAndKeepsTheRow();
+    void historyOfAShortSequence();
+    void solutionShowsEveryAcceptedForm_data();
+    void solutionShowsEveryAcceptedForm();
+    void nextOutsideARunDoesNothing();
+    void plusResetsAndSelectsTheExtendedSet();
+    void variantButtonResetsAndSwitches_data();
+    void variantButtonResetsAndSwitches();
+    void wrongFlagCarriesOverAVariantSwitch();
+    void titleCarriesOneTag();
+    void reopeningKeepsTheExtendedSetAndWrongFlag();
+    void mappedKeysReachTheAnswer();
+    void charMovesTheFocusToTheAnswer();
+
+private:
+    d1 *open(Destination destination);
+    void start(d1 *window);
+    void answer(d1 *window, const QString &text, bool englishKeys = false);
+    QString expected() const;
+    // Leaves only the given row in the set, so that it comes next.
+    void makeNext(d1 *window, int row);
+
+    std::unique_ptr<MessageRecorder> m_recorder;
+};
+
+void TestDrillWindow::init()
+{
+    resetAppValues();
+    InitMessageTexts();
+    resetSession();
+    SeedRandom(20261222);
+    m_recorder = std::make_unique<MessageRecorder>();
+}
+
+void TestDrillWindow::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_recorder.reset();
+}
+
+d1 *TestDrillWindow::open(Destination destination)
+{
+    GoToExercise(destination, nullptr);
+    auto *window = qobject_cast<d1 *>(openWindow(u"d1"_s));
+    if (window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
+    }
+    return window;
+}
+
+void TestDrillWindow::start(d1 *window)
+{
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+}
+
+void TestDrillWindow::answer(d1 *window, const QString &text, bool englishKeys)
+{
+    // The learner clicks into the box, replaces the noun with the form and presses Enter.
+    QTest::mouseClick(window->Text1, Qt::LeftButton);
+    window->Text1->selectAll();
+    typeText(window->Text1, englishKeys ? englishKeysFor(text) : text);
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+}
+
+QString TestDrillWindow::expected() const
+{
+    return GenerateAnswer(state().ItemRow, state().Person);
+}
+
+void TestDrillWindow::makeNext(d1 *window, int row)
+{
+    // Answer the current item right, with only the wanted row left in the set.
+    for (int r = 0; r < NounRowCount; ++r) {
+        if (r != row && r != state().ItemRow)
+            state().nounTable.emptyRow(r);
+    }
+    if (state().ItemRow == row)
+        return;
+    state().CorrectCount = state().ItemTotal - 2;
+    answer(window, expected());
+}
+
+void TestDrillWindow::opensInItsDesignState_data()
+{
+    QTest::addColumn<Destination>("destination");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("disabledButton");
+    QTest::newRow("1a") << Destination::Exercise1a << u"1a."_s << u"-nk/-unk/-ünk"_s << 0;
+    QTest::newRow("1b") << Destination::Exercise1b << u"1b."_s
+                        << u"-(o)tok/-(a)tok/-(e)tek/-(ö)tök"_s << 1;
+    QTest::newRow("1c") << Destination::Exercise1c << u"1c."_s << u"-uk/-juk/-ük/-jük"_s << 2;
+    QTest::newRow("1a-c") << Destination::Exercise1ac << u"1a-c."_s << QString() << 3;
+}
+
+void TestDrillWindow::opensInItsDesignState()
+{
+    QFETCH(Destination, destination);
+    QFETCH(QString, tag);
+    QFETCH(QString, hint);
+    QFETCH(int, disabledButton);
+    d1 *window = open(destination);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), app().MsgTitle + u": 1."_s);
+    QCOMPARE(window->Label2->text(), u"Put in the correct possesive suffixes."_s);
+    QCOMPARE(window->Label7->text(), tag);
+    QCOMPARE(window->Label3->isVisible(), !hint.isEmpty());
+    QCOMPARE(window->Label3->text(), hint);
+    QCOMPARE(window->Picture1->isVisible(), hint.isEmpty());
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(window->gridButton(i)->isEnabled(), i != disabledButton);
+    QCOMPARE(window->Command1->text(), u"&Start"_s);
+    QVERIFY(window->Command1->isEnabled());
+    QVERIFY(window->Command2->isEnabled());
+    QVERIFY(window->Command9->isVisible());
+    QCOMPARE(window->Label5->text(),
+        u" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"_s);
+    QVERIFY(window->Label5->isVisible());
+    QVERIFY(window->Text1->text().isEmpty());
+    QVERIFY(window->Label8->text().isEmpty());
+    QVERIFY(window->Text3->toPlainText().isEmpty());
+    QVERIFY(window->Text3->isReadOnly());
+    QVERIFY(!window->Text2->isVisible());
+    QCOMPARE(window->Text2->text(), u"Text2"_s);
+    QVERIFY(!window->Image1->isVisible());
+    QCOMPARE(window->defaultButton(), window->Command2);
+    QCOMPARE(state().DrillTitle, app().MsgTitle);
+}
+
+void TestDrillWindow::controlsAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Start") << u"Command1"_s << twipsRect(0, 0, 1095, 495);
+    QTest::newRow("Solution") << u"Command4"_s << twipsRect(1080, 0, 1095, 495);
+    QTest::newRow("history") << u"Text3"_s << twipsRect(240, 1080, 8655, 2535);
+    QTest::newRow("noun") << u"Label8"_s << twipsRect(3840, 3720, 2415, 375);
+    QTest::newRow("invitation") << u"Label5"_s << twipsRect(6360, 3720, 2775, 1095);
+    QTest::newRow("picture box") << u"Picture1"_s << twipsRect(3000, 3960, 735, 735);
+    QTest::newRow("suffix hint") << u"Label3"_s << twipsRect(0, 4200, 3735, 495);
+    QTest::newRow("answer") << u"Text1"_s << twipsRect(3840, 4200, 2415, 495);
+    QTest::newRow("Next") << u"Command2"_s << twipsRect(4200, 4800, 1215, 495);
+    QTest::newRow("Plus") << u"Command9"_s << twipsRect(7320, 4800, 735, 495);
+    QTest::newRow("picture 1") << u"Image1"_s << twipsRect(960, 4800, 480, 480);
+    QTest::newRow("picture 3") << u"Image3"_s << twipsRect(2160, 4800, 480, 480);
+    QTest::newRow("Text2") << u"Text2"_s << twipsRect(8280, 4920, 615, 375);
+}
+
+void TestDrillWindow::controlsAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    auto *control = window->client()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+}
+
+void TestDrillWindow::everyReachableControlHasAName()
+{
+    d1 *window = open(Destination::Exercise1ac);
+    QVERIFY(window);
+    start(window);
+    const QList<QWidget *> controls = window->client()->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (control->focusPolicy() == Qt::NoFocus || control->isHidden()
+            || control->parentWidget() != window->client())
+            continue;
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(window->Text1->accessibleName(), u"Answer"_s);
+    QCOMPARE(window->Text3->accessibleName(), u"History"_s);
+    QCOMPARE(window->Command2->accessibleName(), u"Next"_s);
+    QCOMPARE(window->Picture1->accessibleName(), u"Person %1"_s.arg(state().Person));
+}
+
+void TestDrillWindow::personPicturesAreDrawn()
+{
+    d1 *window = open(Destination::Exercise1ac);
+    QVERIFY(window);
+    const std::array<QLabel *, 3> sources{window->Image1, window->Image2, window->Image3};
+    std::array<QImage, 3> images;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        QVERIFY(!sources[i]->isVisible());
+        images[i] = sources[i]->pixmap().toImage();
+        QVERIFY(!images[i].isNull());
+        // The numeral is red, the figures black, on white.
+        bool red = false;
+        bool black = false;
+        for (int y = 0; y < images[i].height(); ++y) {
+            for (int x = 0; x < images[i].width(); ++x) {
+                const QColor c = images[i].pixelColor(x, y);
+                red = red || (c.red() > 200 && c.green() < 60 && c.blue() < 60);
+                black = black || (c.red() < 40 && c.green() < 40 && c.blue() < 40);
+            }
+        }
+        QVERIFY(red);
+        QVERIFY(black);
+    }
+    QVERIFY(images[0] != images[1]);
+    QVERIFY(images[1] != images[2]);
+    QVERIFY(images[0] != images[2]);
+
+    start(window);
+    QVERIFY(window->Picture1->isVisible());
+    QVERIFY(window->Image4->isVisible());
+    QCOMPARE(window->Image4->geometry(), QRect(QPoint(0, 0), window->Picture1->size()));
+    QCOMPARE(window->Image4->pixmap().toImage(), images[std::size_t(state().Person - 1)]);
+}
+
+void TestDrillWindow::startShowsTheFirstItem()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    start(window);
+    const QString noun = state().nounTable.noun(state().ItemRow);
+    QVERIFY(!noun.isEmpty());
+    QVERIFY(state().ItemRow >= 0 && state().ItemRow < CoreRowCount);
+    QCOMPARE(window->Text1->text(), u" "_s + noun);
+    QCOMPARE(window->Label8->text(), u"  "_s + noun);
+    QCOMPARE(state().Person, 1);
+    QCOMPARE(state().ExpectedAnswer, expected());
+    QCOMPARE(state().ItemTotal, 48);
+    QCOMPARE(window->Text1->cursorPosition(), int(window->Text1->text().size()));
+    QVERIFY(!window->Text1->hasSelectedText());
+    QCOMPARE(QApplication::focusWidget(), window->Text1);
+    QVERIFY(!window->Command1->isEnabled());
+    QVERIFY(window->Command2->isEnabled());
+    QVERIFY(window->Label3->isVisible());
+    QVERIFY(!window->Picture1->isVisible());
+    QVERIFY(m_recorder->entries.isEmpty());
+}
+
+void TestDrillWindow::completeCoreRun_data()
+{
+    QTest::addColumn<Destination>("destination");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("1a") << Destination::Exercise1a << u": 1a."_s;
+    QTest::newRow("1b") << Destination::Exercise1b << u": 1b."_s;
+    QTest::newRow("1c") << Destination::Exercise1c << u": 1c."_s;
+    QTest::newRow("1a-c") << Destination::Exercise1ac << u": 1a-c."_s;
+}
+
+void TestDrillWindow::completeCoreRun()
+{
+    QFETCH(Destination, destination);
+    QFETCH(QString, tag);
+    const bool mixed = destination == Destination::Exercise1ac;
+    d1 *window = open(destination);
+    QVERIFY(window);
+    start(window);
+
+    QSet<int> rowsSeen;
+    QSet<int> personsSeen;
+    QStringList history;
+    int presses = 0;
+    while (window->Command2->isEnabled() && presses < 100) {
+        const int row = state().ItemRow;
+        QVERIFY(row < CoreRowCount);
+        QVERIFY2(!rowsSeen.contains(row), "a mastered row came back");
+        rowsSeen.insert(row);
+        personsSeen.insert(state().Person);
+        QCOMPARE(window->Label3->isVisible(), !mixed);
+        QCOMPARE(window->Picture1->isVisible(), mixed);
+        if (mixed) {
+            const QLabel *source = state().Person == 1 ? window->Image1
+                : state().Person == 2                  ? window->Image2
+                                                       : window->Image3;
+            QCOMPARE(window->Image4->pixmap().cacheKey(), source->pixmap().cacheKey());
+        } else {
+            QCOMPARE(state().Person, int(destination) + 1);
+        }
+        const QString form = expected();
+        history.append(form + u"; "_s);
+        // Half the answers typed on an English keyboard, half with the letters themselves.
+        answer(window, form, presses % 2 == 0);
+        ++presses;
+    }
+
+    QCOMPARE(presses, 48);
+    QCOMPARE(rowsSeen.size(), 48);
+    QCOMPARE(personsSeen.size(), mixed ? 3 : 1);
+    QCOMPARE(window->Text3->toPlainText(), history.join(QString()));
+    QCOMPARE(m_recorder->beepCount(), 0);
+    QCOMPARE(m_recorder->entries.size(), 1);
+    const MessageRecorder::Entry done = m_recorder->lastMessage();
+    QCOMPARE(done.text, Completion);
+    QCOMPARE(done.icon, MessageIcon::Critical);
+    QCOMPARE(done.title, app().MsgTitle + tag);
+    QCOMPARE(window->Command1->text(), u"&Restart"_s);
+    QVERIFY(window->Command1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window->Command1);
+    QVERIFY(!window->Command2->isEnabled());
+    QCOMPARE(state().CorrectCount, 0);
+    QCOMPARE(state().ItemTotal, 0);
+    for (int row = 0; row < NounRowCount; ++row)
+        QCOMPARE(state().nounTable.isRowEmpty(row), row < CoreRowCount);
+
+    // Enter now presses nothing: Next is disabled.
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QCOMPARE(m_recorder->entries.size(), 1);
+
+    // Restart reloads the whole table and runs the same variant and set again.
+    start(window);
+    QVERIFY(window->Command2->isEnabled());
+    QVERIFY(!window->Command1->isEnabled());
+    QVERIFY(window->Text3->toPlainText().isEmpty());
+    QCOMPARE(state().ItemTotal, 48);
+    QVERIFY(state().ItemRow < CoreRowCount);
+    for (int row = 0; row < NounRowCount; ++row)
+        QVERIFY(!state().nounTable.isRowEmpty(row));
+    QCOMPARE(window->Label8->text(), u"  "_s + state().nounTable.noun(state().ItemRow));
+}
+
+void TestDrillWindow::completeExtendedRun()
+{
+    d1 *window = open(Destination::Exercise1c);
+    QVERIFY(window);
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    start(window);
+    QCOMPARE(state().ItemTotal, 219);
+
+    int presses = 0;
+    int extendedRows = 0;
+    while (window->Command2->isEnabled() && presses < 300) {
+        extendedRows += state().ItemRow >= CoreRowCount ? 1 : 0;
+        answer(window, expected());
+        ++presses;
+        if (presses == 100) {
+            // The history keeps its end in view.
+            QScrollBar *bar = window->Text3->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            QCOMPARE(bar->value(), bar->maximum());
+        }
+    }
+    QCOMPARE(presses, 219);
+    QCOMPARE(extendedRows, 219 - 48);
+    QCOMPARE(m_recorder->entries.size(), 1);
+    QCOMPARE(m_recorder->lastMessage().text, Completion);
+    QCOMPARE(window->Command1->text(), u"&Restart"_s);
+    for (int row = 0; row < NounRowCount; ++row)
+        QVERIFY(state().nounTable.isRowEmpty(row));
+    QCOMPARE(window->Text3->toPlainText().count(u"; "_s), 219);
+    QVERIFY(!window->Text3->toPlainText().contains(u'*'));
+}
+
+void TestDrillWindow::wrongTryIsMarkedAndKeepsTheRow()
+{
+    d1 *window = open(Destination::Exercise1b);
+    QVERIFY(window);
+    start(window);
+    const int row = state().ItemRow;
+    const QString form = expected();
+
+    answer(window, form + u"x"_s);
+    QCOMPARE(m_recorder->entries.size(), 2);
+    QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
+    const MessageRecorder::Entry wrong = m_recorder->entries.at(1);
+    QCOMPARE(wrong.text, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
+    QCOMPARE(wrong.icon, MessageIcon::Exclamation);
+    QCOMPARE(wrong.title, app().MsgTitle + u": 1b."_s);
+    QCOMPARE(window->Text1->text(), form + u"x"_s);
+    QCOMPARE(state().WrongFlag, 1);
+    QCOMPARE(state().ItemRow, row);
+
+    // A second wrong try changes nothing more than another beep and message.
+    answer(window, QString());
+    QCOMPARE(m_recorder->beepCount(), 2);
+
+    answer(window, u"  "_s + form + u" "_s);
+    QCOMPARE(window->Text3->toPlainText(), form + u"*; "_s);
+    QCOMPARE(state().WrongFlag, 0);
+    QCOMPARE(state().CorrectCount, 0);
+    QVERIFY(!state().nounTable.isRowEmpty(row));
+    QCOMPARE(m_recorder->entries.size(), 4);
+}
+
+void TestDrillWindow::historyOfAShortSequence()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    start(window);
+
+    // First try, then a wrong try and the right answer, then a first try again.
+    const QString first = expected();
+    QCOMPARE(window->Label8->text(),
+        u"  "_s + NounTableRows()[std::size_t(state().ItemRow)].nounView().toString());
+    answer(window, first);
+    const QString second = expected();
+    answer(window, u"nem tudom"_s);
+    answer(window, second);
+    const QString third = expected();
+    answer(window, third);
+
+    QCOMPARE(window->Text3->toPlainText(), first + u"; "_s + second + u"*; "_s + third + u"; "_s);
+    QCOMPARE(window->Text3->textCursor().position(), int(window->Text3->toPlainText().size()));
+    QCOMPARE(window->Text3->document()->blockCount(), 1);
+    QCOMPARE(state().CorrectCount, 2);
+}
+
+void TestDrillWindow::solutionShowsEveryAcceptedForm_data()
+{
+    QTest::addColumn<Destination>("destination");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("fotel, 1a") << Destination::Exercise1a << 81 << u"fotelunk/fotelünk"_s
+                               << u"fotelünk"_s;
+    QTest::newRow("virág, 1c") << Destination::Exercise1c << 77 << u"viráguk/virágjuk"_s
+                               << u"virágjuk"_s;
+    QTest::newRow("pulóver, 1b") << Destination::Exercise1b << 109 << u"pulóveretek"_s
+                                 << u"pulóveretek"_s;
+    QTest::newRow("narancslé, standard form")
+        << Destination::Exercise1a << 161 << u"narancslénk/narancslevünk"_s << u"narancslevünk"_s;
+    QTest::newRow("öcs, 1c") << Destination::Exercise1c << 185 << u"öccsük"_s << u"öccsük"_s;
+}
+
+void TestDrillWindow::solutionShowsEveryAcceptedForm()
+{
+    QFETCH(Destination, destination);
+    QFETCH(int, row);
+    QFETCH(QString, solution);
+    QFETCH(QString, typed);
+    d1 *window = open(destination);
+    QVERIFY(window);
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    start(window);
+
+    // An ordinary item first: its solution is the expected answer.
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QCOMPARE(m_recorder->lastMessage().text, u"The correct solution is: "_s + expected());
+    m_recorder->clear();
+
+    makeNext(window, row);
+    QCOMPARE(state().ItemRow, row);
+    const QString shown = window->Text1->text();
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QCOMPARE(m_recorder->entries.size(), 1);
+    const MessageRecorder::Entry box = m_recorder->lastMessage();
+    QCOMPARE(box.text, u"The correct solution is: "_s + solution);
+    QCOMPARE(box.icon, MessageIcon::Exclamation);
+    QCOMPARE(box.title, state().DrillTitle);
+    QCOMPARE(window->Text1->text(), shown);
+    QCOMPARE(state().WrongFlag, 0);
+
+    // Viewing the solution does not make the answer a second try.
+    answer(window, typed);
+    QVERIFY(window->Text3->toPlainText().endsWith(typed + u"; "_s));
+    QVERIFY(!window->Text3->toPlainText().contains(u'*'));
+    QCOMPARE(m_recorder->beepCount(), 0);
+    QCOMPARE(m_recorder->lastMessage().text, Completion);
+}
+
+void TestDrillWindow::nextOutsideARunDoesNothing()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    const auto nothingHappens = [&] {
+        QTest::mouseClick(window->Text1, Qt::LeftButton);
+        window->Text1->setText(u"abc"_s);
+        const QString history = window->Text3->toPlainText();
+        QTest::keyClick(window->Text1, Qt::Key_Return);
+        QTest::mouseClick(window->Command2, Qt::LeftButton);
+        return m_recorder->entries.isEmpty() && window->Text1->text() == u"abc"_s
+            && window->Text3->toPlainText() == history && state().WrongFlag == 0;
+    };
+    QVERIFY(nothingHappens());
+
+    start(window);
+    answer(window, expected());
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    QVERIFY(window->Command2->isEnabled());
+    QVERIFY(nothingHappens());
+
+    start(window);
+    QTest::mouseClick(window->Command5, Qt::LeftButton);
+    QVERIFY(nothingHappens());
+
+    // Inside a run the same keys check the answer.
+    start(window);
+    QTest::mouseClick(window->Text1, Qt::LeftButton);
+    window->Text1->setText(u"abc"_s);
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QCOMPARE(m_recorder->beepCount(), 1);
+}
+
+void TestDrillWindow::plusResetsAndSelectsTheExtendedSet()
+{
+    d1 *window = open(Destination::Exercise1ac);
+    QVERIFY(window);
+    start(window);
+    answer(window, expected());
+    answer(window, u"rossz"_s);
+    const int person = state().Person;
+    const QString expectedAnswer = state().ExpectedAnswer;
+
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    QCOMPARE(window->Command1->text(), u"&Start"_s);
+    QVERIFY(window->Command1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window->Command1);
+    QVERIFY(!window->Label5->isVisible());
+    QVERIFY(!window->Command9->isVisible());
+    QVERIFY(window->Text1->text().isEmpty());
+    QVERIFY(window->Label8->text().isEmpty());
+    QVERIFY(window->Text3->toPlainText().isEmpty());
+    QVERIFY(!window->Picture1->isVisible());
+    QCOMPARE(state().PlusMode, 1);
+    QCOMPARE(state().ItemRow, 0);
+    QCOMPARE(state().CorrectCount, 0);
+    QCOMPARE(state().ItemTotal, 0);
+    // What the reset leaves alone.
+    QCOMPARE(state().WrongFlag, 1);
+    QCOMPARE(state().Person, person);
+    QCOMPARE(state().ExpectedAnswer, expectedAnswer);
+    QVERIFY(window->Command2->isEnabled());
+
+    start(window);
+    QCOMPARE(state().ItemTotal, 219);
+    QVERIFY(window->Picture1->isVisible());
+    QVERIFY(!window->Label3->isVisible());
+}
+
+void TestDrillWindow::variantButtonResetsAndSwitches_data()
+{
+    QTest::addColumn<Destination>("from");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("1a") << Destination::Exercise1ac << 0 << u"1a."_s << u"-nk/-unk/-ünk"_s;
+    QTest::newRow("1b") << Destination::Exercise1a << 1 << u"1b."_s
+                        << u"-(o)tok/-(a)tok/-(e)tek/-(ö)tök"_s;
+    QTest::newRow("1c") << Destination::Exercise1ac << 2 << u"1c."_s << u"-uk/-juk/-ük/-jük"_s;
+    QTest::newRow("1a-c") << Destination::Exercise1c << 3 << u"1a-c."_s << QString();
+}
+
+void TestDrillWindow::variantButtonResetsAndSwitches()
+{
+    QFETCH(Destination, from);
+    QFETCH(int, button);
+    QFETCH(QString, tag);
+    QFETCH(QString, hint);
+    d1 *window = open(from);
+    QVERIFY(window);
+    const QString caption = window->windowTitle();
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    start(window);
+    answer(window, expected());
+
+    QTest::mouseClick(window->gridButton(button), Qt::LeftButton);
+    QCOMPARE(app().CurrentExercise, button + 1);
+    QCOMPARE(openWindow(u"d1"_s), window);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->Label7->text(), tag);
+    QCOMPARE(window->Label3->isVisible(), !hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(window->Label3->text(), hint);
+    QCOMPARE(window->Picture1->isVisible(), hint.isEmpty());
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(window->gridButton(i)->isEnabled(), i != button);
+    QCOMPARE(window->Command1->text(), u"&Start"_s);
+    QVERIFY(window->Command1->isEnabled());
+    QVERIFY(window->Command9->isVisible());
+    QVERIFY(window->Label5->isVisible());
+    QVERIFY(window->Text1->text().isEmpty());
+    QVERIFY(window->Label8->text().isEmpty());
+    QVERIFY(window->Text3->toPlainText().isEmpty());
+    QCOMPARE(state().PlusMode, 0);
+    QCOMPARE(state().CorrectCount, 0);
+
+    start(window);
+    QCOMPARE(state().ItemTotal, 48);
+    QCOMPARE(state().DrillTitle, app().MsgTitle + u": "_s + tag);
+    if (button < 3)
+        QCOMPARE(state().Person, button + 1);
+    QVERIFY(m_recorder->entries.isEmpty());
+}
+
+void TestDrillWindow::wrongFlagCarriesOverAVariantSwitch()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    start(window);
+    answer(window, u"rossz"_s);
+    QCOMPARE(state().WrongFlag, 1);
+
+    QTest::mouseClick(window->Command5, Qt::LeftButton);
+    QCOMPARE(state().WrongFlag, 1);
+    start(window);
+    const int row = state().ItemRow;
+    const QString form = expected();
+    QVERIFY(form == GenerateAnswer(row, 2));
+    answer(window, form);
+    QCOMPARE(window->Text3->toPlainText(), form + u"*; "_s);
+    QCOMPARE(state().CorrectCount, 0);
+    QVERIFY(!state().nounTable.isRowEmpty(row));
+    QCOMPARE(state().WrongFlag, 0);
+}
+
+void TestDrillWindow::titleCarriesOneTag()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    const QString msgTitle = app().MsgTitle;
+    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    QCOMPARE(m_recorder->lastMessage().title, msgTitle);
+    QCOMPARE(m_recorder->lastMessage().icon, MessageIcon::Information);
+
+    start(window);
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    start(window);
+    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    QCOMPARE(m_recorder->lastMessage().title, msgTitle + u": 1a."_s);
+    answer(window, u"rossz"_s);
+    QCOMPARE(m_recorder->lastMessage().title, msgTitle + u": 1a."_s);
+    QCOMPARE(app().MsgTitle, msgTitle);
+    QCOMPARE(window->windowTitle(), msgTitle + u": 1."_s);
+
+    // Another variant replaces the tag.
+    QTest::mouseClick(window->Command16, Qt::LeftButton);
+    start(window);
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QCOMPARE(m_recorder->lastMessage().title, msgTitle + u": 1a-c."_s);
+}
+
+void TestDrillWindow::reopeningKeepsTheExtendedSetAndWrongFlag()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    start(window);
+    answer(window, expected());
+    answer(window, u"rossz"_s);
+    const QString expectedAnswer = state().ExpectedAnswer;
+
+    // Away to exercise 2 and back to 1b.
+    QTest::mouseClick(window->Command6, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!openWindow(u"d1"_s));
+    QVERIFY(openWindow(u"d4"_s));
+    window = open(Destination::Exercise1b);
+    QVERIFY(window);
+
+    QCOMPARE(window->Command1->text(), u"&Start"_s);
+    QVERIFY(window->Command9->isVisible());
+    QVERIFY(window->Label5->isVisible());
+    QVERIFY(window->Text3->toPlainText().isEmpty());
+    QCOMPARE(state().CorrectCount, 0);
+    QCOMPARE(state().ItemRow, 0);
+    QCOMPARE(state().DrillTitle, app().MsgTitle);
+    QCOMPARE(state().PlusMode, 1);
+    QCOMPARE(state().WrongFlag, 1);
+    QCOMPARE(state().ExpectedAnswer, expectedAnswer);
+
+    // Enter before Start still does nothing.
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QVERIFY(m_recorder->messagesOnly().size() == 1);
+
+    start(window);
+    QCOMPARE(state().ItemTotal, 219);
+    const QString form = expected();
+    answer(window, form);
+    QCOMPARE(window->Text3->toPlainText(), form + u"*; "_s);
+}
+
+void TestDrillWindow::mappedKeysReachTheAnswer()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    start(window);
+    window->Text1->clear();
+    typeText(window->Text1, u"'"_s);
+    QCOMPARE(window->Text1->text(), u"á"_s);
+    typeText(window->Text1, u";`=0[]-\\"_s);
+    QCOMPARE(window->Text1->text(), u"áéíóöőúüű"_s);
+
+    // A learner on an English keyboard rubs out the noun and types the whole form.
+    window->Text1->setText(u" "_s + state().nounTable.noun(state().ItemRow));
+    window->Text1->end(false);
+    for (qsizetype i = window->Text1->text().size(); i > 0; --i)
+        QTest::keyClick(window->Text1, Qt::Key_Backspace);
+    typeText(window->Text1, u" "_s + englishKeysFor(expected()));
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QCOMPARE(m_recorder->entries.size(), 0);
+    QCOMPARE(state().CorrectCount, 1);
+}
+
+void TestDrillWindow::charMovesTheFocusToTheAnswer()
+{
+    d1 *window = open(Destination::Exercise1a);
+    QVERIFY(window);
+    start(window);
+    QTest::mouseClick(window->Command11, Qt::LeftButton);
+    QVERIFY(window->Label6->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->Text1);
+    QCOMPARE(window->Text1->cursorPosition(), int(window->Text1->text().size()));
+
+    window->Command11->setFocus();
+    QTest::mouseClick(window->Command11, Qt::LeftButton);
+    QVERIFY(!window->Label6->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->Command11);
+}
+
+QTEST_MAIN(TestDrillWindow)
+#include "tst_drill_window.moc"
