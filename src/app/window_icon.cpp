@@ -11,7 +11,7 @@ namespace zumpo
 
 void installWindowIcon()
 {
-    QApplication::setWindowIcon(svgIcon(u":/pictures/icon/zumpo.svg"_s, {16, 24, 32, 48, 64}));
+    QApplication::setWindowIcon(svgIcon(u":/pictures/icons/app_icon.svg"_s, {16, 24, 32, 48, 64}));
 }
 
 } // namespace zumpo
