@@ -2,7 +2,9 @@
 
 #include "ui/controls.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,8 +26,12 @@ hatter::hatter(QWidget *parent) : QWidget(parent)
 
 hatter *hatter::showBackground()
 {
-    if (!g_background)
+    if (!g_background) {
         g_background = new hatter;
+        // Cover the screen even where no window manager maximises it.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            g_background->setGeometry(screen->availableGeometry());
+    }
     g_background->showMaximized();
     return g_background;
 }

@@ -1,4 +1,5 @@
-#include "app/navigation.h"
+#include "app/about_window.h"
+#include "app/window_icon.h"
 
 #include <QApplication>
 
@@ -6,6 +7,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zumpo"));
-    zumpo::ShowMainMenu();
+    zumpo::installWindowIcon();
+    // The splash comes first; its timer opens the main menu.
+    zumpo::sobre::showWindow();
     return QApplication::exec();
 }

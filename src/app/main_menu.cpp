@@ -1,19 +1,27 @@
 #include "app/main_menu.h"
 
+#include "app/about_window.h"
 #include "app/app_values.h"
 #include "app/background_window.h"
 #include "app/navigation.h"
+#include "ui/ani_button.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/panel_3d.h"
+#include "ui/svg_picture.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,47 +34,104 @@ alap::alap(QWidget *parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont(u"MS Sans Serif", 8.25));
 
+    // The designed size is the client area below the menu bar; the window fits around it.
     m_client = new QWidget(this);
     m_client->setObjectName(u"client"_s);
     m_client->setMinimumSize(twipsSize(5985, 6915));
     setCentralWidget(m_client);
 
+    Panel3D1 = new Panel3D(u"Choose an exercise and click the icon"_s, m_client);
+    Panel3D1->setObjectName(u"Panel3D1"_s);
+    Panel3D1->setFont(designFont(u"Times New Roman", 14.25));
+    setColors(Panel3D1, QColor(0, 128, 128), QColor(192, 192, 192));
+    placeTwips(Panel3D1, 360, 240, 5295, 750);
+
     struct Row {
-        QPushButton *alap::*button;
-        QString name;
+        AniButton *alap::*button;
+        QLabel *alap::*label;
+        QString buttonName;
         QString caption;
+        QString picture;
         int top;
+        QString labelName;
+        int labelTop;
+        int labelWidth;
+        int labelHeight;
+        QString text;
         std::optional<Destination> destination;
     };
     const std::array<Row, 8> rows{{
-        {&alap::AniButton1, u"AniButton1"_s, u"1&a"_s, 1200, Destination::Exercise1a},
-        {&alap::AniPushButton1, u"AniPushButton1"_s, u"1&b"_s, 1800, Destination::Exercise1b},
-        {&alap::AniButton4, u"AniButton4"_s, u"1&c"_s, 2400, Destination::Exercise1c},
-        {&alap::AniButton3, u"AniButton3"_s, u"&1a-c"_s, 3000, Destination::Exercise1ac},
-        {&alap::AniPushButton3, u"AniPushButton3"_s, u"&2"_s, 3600, Destination::Exercise2},
-        {&alap::AniPushButton4, u"AniPushButton4"_s, u"&3"_s, 4200, Destination::Exercise3},
-        {&alap::AniPushButton2, u"AniPushButton2"_s, u"&4"_s, 4800, Destination::Exercise4},
-        {&alap::AniPushButton5, u"AniPushButton5"_s, u"&6"_s, 5400, std::nullopt},
+        {&alap::AniButton1, &alap::Label1, u"AniButton1"_s, u"1&a"_s, u"1a"_s, 1200, u"Label1"_s,
+            1200, 3855, 495, u"Put in the correct possessive suffixes. (1st person plural)"_s,
+            Destination::Exercise1a},
+        {&alap::AniPushButton1, &alap::Label3, u"AniPushButton1"_s, u"1&b"_s, u"1b"_s, 1800,
+            u"Label3"_s, 1800, 3855, 495,
+            u"Put in the correct possessive suffixes. (2nd person plural)"_s,
+            Destination::Exercise1b},
+        {&alap::AniButton4, &alap::Label4, u"AniButton4"_s, u"1&c"_s, u"1c"_s, 2400, u"Label4"_s,
+            2400, 3855, 495, u"Put in the correct possessive suffixes. (3rd person plural)"_s,
+            Destination::Exercise1c},
+        {&alap::AniButton3, &alap::Label2, u"AniButton3"_s, u"&1a-c"_s, u"1ac"_s, 3000, u"Label2"_s,
+            3000, 4335, 495, u"Put in the correct possessive suffixes. (plural)"_s,
+            Destination::Exercise1ac},
+        {&alap::AniPushButton3, &alap::Label6, u"AniPushButton3"_s, u"&2"_s, u"2"_s, 3600,
+            u"Label6"_s, 3720, 4215, 375, u"Put in the missing word  or suffix."_s,
+            Destination::Exercise2},
+        {&alap::AniPushButton4, &alap::Label7, u"AniPushButton4"_s, u"&3"_s, u"3"_s, 4200,
+            u"Label7"_s, 4200, 4095, 375, QString(), Destination::Exercise3},
+        {&alap::AniPushButton2, &alap::Label5, u"AniPushButton2"_s, u"&4"_s, u"4"_s, 4800,
+            u"Label5"_s, 4920, 4095, 375, u"Fill in the gaps."_s, Destination::Exercise4},
+        {&alap::AniPushButton5, &alap::Label8, u"AniPushButton5"_s, u"&6"_s, u"6"_s, 5400,
+            u"Label8"_s, 5520, 4095, 375, QString(), std::nullopt},
     }};
+    const QFont captionFont = designFont(u"MS Sans Serif", 13.5);
+    const QFont labelFont = designFont(u"MS Serif", 9.75);
+    QWidget *previous = nullptr;
     for (const Row &row : rows) {
-        QPushButton *button = makeButton(m_client, row.name, row.caption, 240, row.top, 1215, 510,
-            designFont(u"MS Sans Serif", 13.5));
+        auto *button = new AniButton(row.caption, m_client);
+        button->setObjectName(row.buttonName);
+        button->setFont(captionFont);
+        setColors(button, palette().color(QPalette::WindowText), QColor(224, 224, 224));
+        const QSize picture(AniButton::PictureSize * 2, AniButton::PictureSize * 2);
+        const QString base = u":/pictures/menu/exercise"_s + row.picture;
+        button->setFrames(
+            svgPixmap(base + u"_1.svg"_s, picture), svgPixmap(base + u"_2.svg"_s, picture));
+        placeTwips(button, 240, row.top, 1215, 510);
         this->*row.button = button;
+
+        QLabel *label = makeLabel(m_client, row.labelName, row.text, 1680, row.labelTop,
+            row.labelWidth, row.labelHeight, labelFont, LabelLook{});
+        label->setAccessibleName(row.text.isEmpty() ? u"No description"_s : row.text);
+        this->*row.label = label;
+        // A screen reader says what the row is for along with the button.
+        button->setAccessibleDescription(row.text);
+
         if (row.destination) {
             const Destination destination = *row.destination;
-            connect(button, &QPushButton::clicked, this,
+            connect(button, &AniButton::clicked, this,
                 [this, destination] { GoToExercise(destination, this); });
         }
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
     }
 
     Command1 = makeButton(m_client, u"Command1"_s, u"&End"_s, 2280, 6240, 1215, 495,
         designFont(u"MS Sans Serif", 12));
+    // The system window-background colour.
+    setColors(Command1, palette().color(QPalette::ButtonText), palette().color(QPalette::Base));
+    QPalette endPalette = Command1->palette();
+    endPalette.setColor(QPalette::Button, palette().color(QPalette::Base));
+    Command1->setPalette(endPalette);
+    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &alap::Command1_Click);
+    setTabOrder(previous, Command1);
 
     mnuHelp = menuBar()->addMenu(u"&Help"_s);
     mnuHelp->setObjectName(u"mnuHelp"_s);
     mnuabout = mnuHelp->addAction(u"&About..."_s);
     mnuabout->setObjectName(u"mnuabout"_s);
+    connect(mnuabout, &QAction::triggered, this, &alap::mnuabout_Click);
     mnuHow = mnuHelp->addAction(u"&How to ..."_s);
     mnuHow->setObjectName(u"mnuHow"_s);
     mnuHow->setVisible(false);
@@ -85,10 +150,23 @@ void alap::Form_Load()
 
 void alap::Command1_Click()
 {
-    // End: the program stops at once; no other window's close handling runs.
+    // End: the background goes first, then the program stops at once. The other windows
+    // leave the screen without their close handling, and no further event is handled.
     if (hatter *background = hatter::instance())
-        background->hide();
+        background->close();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
     QApplication::exit(0);
+}
+
+void alap::mnuabout_Click()
+{
+    sobre *about = sobre::showWindow();
+    about->Timer1->stop();
+    about->unsetCursor();
+    about->Command1->setEnabled(true);
+    about->Command1->show();
 }
 
 QWidget *ShowMainMenu()
@@ -96,6 +174,8 @@ QWidget *ShowMainMenu()
     auto *menu = new alap;
     menu->Form_Load();
     menu->show();
+    // Now that the frame is known, centre the whole window.
+    CentreOnScreen(menu);
     return menu;
 }
 

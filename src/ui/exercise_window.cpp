@@ -115,6 +115,12 @@ void ExerciseWindow::Form_Load()
 
 void ExerciseWindow::open()
 {
+    // Labels lie beneath the buttons, boxes and pictures they overlap, as they always did,
+    // whatever order the window created its controls in.
+    const QList<QLabel *> labels
+        = m_client->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = labels.crbegin(); it != labels.crend(); ++it)
+        (*it)->lower();
     // The size is fixed by the client area; settle it before centring.
     adjustSize();
     Form_Load();
