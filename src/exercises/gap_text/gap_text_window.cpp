@@ -274,10 +274,11 @@ void d5::CollapseDoubleSpaces(int gap)
 void d5::AcceptGap()
 {
     TextBox *gap = Text1.at(std::size_t(m_state.CurrentGap));
-    if (gap->isEnabled())
-        ++m_state.SolvedCount;
     setGapColors(gap, Qt::black, Cyan);
     gap->setEnabled(false);
+    // The gaps solved on the screen: a reopened window shows every gap open again, and
+    // counting on from the last opening would pass 20. A gap accepted again counts once.
+    m_state.SolvedCount = GapCount - openGapCount();
     if (allGapsSolved()) {
         messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical);
         Command1->setText(u"&Restart"_s);
@@ -324,13 +325,17 @@ int d5::focusedGap() const
     return gapIndexOf(focusWidget());
 }
 
+int d5::openGapCount() const
+{
+    int open = 0;
+    for (const TextBox *gap : Text1)
+        open += gap->isEnabled() ? 1 : 0;
+    return open;
+}
+
 bool d5::allGapsSolved() const
 {
-    for (const TextBox *gap : Text1) {
-        if (gap->isEnabled())
-            return false;
-    }
-    return true;
+    return openGapCount() == 0;
 }
 
 } // namespace zumpo

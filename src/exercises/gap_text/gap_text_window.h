@@ -75,6 +75,7 @@ private:
     // The gap that holds the window's focus, or -1 (its tab position among the gaps).
     int focusedGap() const;
     int gapIndexOf(const QWidget *control) const;
+    int openGapCount() const;
     bool allGapsSolved() const;
     void gapReceivedFocus(int index);
 

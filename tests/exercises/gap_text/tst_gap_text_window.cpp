@@ -686,8 +686,11 @@ void TestGapTextWindow::reopenedScreenCompletesWhenAllItsGapsAreSolved()
     solveWithEnter(0);
     QVERIFY(m_recorder->messagesOnly().isEmpty());
     QCOMPARE(focused(), gap(1));
+    // The count follows the screen, so it never passes 20.
+    QCOMPARE(session().gapText.SolvedCount, 1);
     for (int i = 1; i < GapCount; ++i)
         solveWithEnter(i);
+    QCOMPARE(session().gapText.SolvedCount, GapCount);
     QCOMPARE(m_recorder->messagesOnly().size(), 1);
     QCOMPARE(m_recorder->lastMessage().icon, MessageIcon::Critical);
     QCOMPARE(m_window->Command1->text(), u"&Restart"_s);
