@@ -250,7 +250,10 @@ void d4::PresentItem(int low, int high)
             Label3->setText(s.WordList[at]);
             if (isHintItem(i))
                 Label3->setText(u"  "_s + s.WordList[at] + u"..."_s);
-            ++s.ShownCount;
+            // A pass reopened on its last item shows that one again without counting it
+            // twice, so the count never passes the pass's limit.
+            if (s.ShownCount < s.ItemLimit)
+                ++s.ShownCount;
         }
     }
     // Also when the box has the focus already, the learner types behind its text.

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void restart();
     void reopeningMidPassGoesOn();
     void reopeningKeepsExtendedVariant();
+    void reopeningOnTheLastItemOfAPass();
     void nextWithoutRunningPass_data();
     void nextWithoutRunningPass();
     void menuRowThreeThenSwitchToExercise2();
@@ -602,6 +603,28 @@ void TestMissingWordWindow::reopeningKeepsExtendedVariant()
     const QList<int> order = finishPass(w);
     QCOMPARE(order.size(), 33);
     QCOMPARE(QSet<int>(order.begin(), order.end()).size(), 33);
+}
+
+void TestMissingWordWindow::reopeningOnTheLastItemOfAPass()
+{
+    d4 *w = open();
+    QVERIFY(w);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    for (int i = 0; i < 15; ++i)
+        answer(w, MissingWordItems[std::size_t(shownItem(w))].answer.toString());
+    QVERIFY(shownItem(w) >= 0); // the sixteenth item is on show
+    QCOMPARE(session().missingWord.ShownCount, 16);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+
+    w = open();
+    QVERIFY(w);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    // One item is left to answer, and the count stays within the pass.
+    QVERIFY(shownItem(w) >= 0);
+    QCOMPARE(session().missingWord.ShownCount, 16);
+    m_recorder->clear();
+    QCOMPARE(finishPass(w).size(), 1);
+    QCOMPARE(events(*m_recorder), QStringList({u"beep"_s, u"stop: "_s + PassEnd}));
 }
 
 void TestMissingWordWindow::nextWithoutRunningPass_data()
