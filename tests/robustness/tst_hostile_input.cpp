@@ -1,0 +1,381 @@
+// Hostile text in every answer box: very long text, control characters, characters outside
+// the Basic Multilingual Plane, right-to-left text, lone surrogates, combining marks and
+// invisible characters, typed key by key, pasted or committed by an input method. Each is
+// simply a wrong answer: the wrong-answer message, the box keeps what it holds, and the
+// exercise is where it was.
+
+#include "app/app_values.h"
+#include "app/navigation.h"
+#include "app/random_choice.h"
+#include "app/session.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "exercises/missing_word/missing_word_window.h"
+#include "exercises/possessive_drill/drill_window.h"
+#include "typing.h"
+#include "ui/message_service.h"
+#include "ui/text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zumpo;
+
+namespace
+{
+
+enum class Delivery { Typed, Pasted, InputMethod };
+
+QString longText()
+{
+    // Letters, accented letters and long runs of spaces, exactly 100,000 characters.
+    const QString piece = u"árvíztűrő  tükörfúrógép      ŐŰ"_s;
+    QString text;
+    text.reserve(100'000 + piece.size());
+    while (text.size() < 100'000)
+        text += piece;
+    text.truncate(100'000);
+    return text;
+}
+
+QString controlCharacters()
+{
+    QString text;
+    for (char16_t c = 0; c < 0x20; ++c)
+        text += QChar(c);
+    text += QChar(0x7F);
+    for (char16_t c = 0x80; c < 0xA0; ++c)
+        text += QChar(c);
+    return text;
+}
+
+QList<std::pair<const char *, QString>> payloads()
+{
+    return {
+        {"100,000 characters", longText()},
+        {"control characters", controlCharacters()},
+        {"outside the BMP", u"\U0001F600\U0001D538\U00010348\U0001F004\U0010FFFF"_s},
+        {"right-to-left",
+            u"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u202Eunk\u202C\u200F"_s},
+        {"lone high surrogate", QString(QChar(0xD800))},
+        {"lone low surrogate", u"a"_s + QChar(0xDFFF) + u"b"_s},
+        {"combining marks", u"a"_s + QString(60, QChar(0x0301))},
+        {"invisible characters", u"\u200B\uFEFF\u200D\u00AD\u2060"_s},
+    };
+}
+
+void addPayloadRows()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<Delivery>("delivery");
+    const std::array<std::pair<const char *, Delivery>, 3> deliveries{{
+        {"typed", Delivery::Typed},
+        {"pasted", Delivery::Pasted},
+        {"input method", Delivery::InputMethod},
+    }};
+    for (const auto &[name, text] : payloads()) {
+        for (const auto &[how, delivery] : deliveries)
+            QTest::addRow("%s, %s", name, how) << text << delivery;
+    }
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// As the text reaches a box: key by key (a character outside the BMP is one key with two
+// code units; very long text comes in large chunks, as an input method commits it), by
+// the clipboard, or in one input-method commit.
+void deliver(QWidget *box, const QString &payload, Delivery how)
+{
+    switch (how) {
+    case Delivery::Typed: {
+        const qsizetype chunk = payload.size() > 2000 ? 1000 : 1;
+        for (qsizetype at = 0; at < payload.size();) {
+            qsizetype size = std::min(chunk, payload.size() - at);
+            if (at + size < payload.size() && payload.at(at + size - 1).isHighSurrogate()
+                && payload.at(at + size).isLowSurrogate())
+                ++size;
+            const QString text = payload.mid(at, size);
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+            at += size;
+        }
+        break;
+    }
+    case Delivery::Pasted:
+        QGuiApplication::clipboard()->setText(payload);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Delivery::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(payload);
+        QApplication::sendEvent(box, &commit);
+        break;
+    }
+    }
+    settle();
+}
+
+QString collapsedRuns(QString text)
+{
+    static const QRegularExpression runs(u" {2,}"_s);
+    return text.replace(runs, u" "_s);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Delivery)
+
+class TestHostileInput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void drillAnswerBox_data() { addPayloadRows(); }
+    void drillAnswerBox();
+    void missingWordAnswerBox_data() { addPayloadRows(); }
+    void missingWordAnswerBox();
+    void missingWordOpeningBox_data() { addPayloadRows(); }
+    void missingWordOpeningBox();
+    void everyGap_data() { addPayloadRows(); }
+    void everyGap();
+
+private:
+    template <typename Window>
+    Window *open(Destination destination);
+    d4 *openOnSuffixItem();
+    void press(QWidget *box, int key);
+    void expectOnlyTheWrongAnswerMessage();
+
+    std::unique_ptr<MessageRecorder> m_recorder;
+};
+
+void TestHostileInput::init()
+{
+    resetAppValues();
+    resetSession();
+    SeedRandom(7);
+    m_recorder = std::make_unique<MessageRecorder>();
+}
+
+void TestHostileInput::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all)
+        windows.append(w);
+    for (const QPointer<QWidget> &w : std::as_const(windows)) {
+        if (w && !w->parentWidget())
+            delete w.data();
+    }
+    settle();
+    m_recorder.reset();
+}
+
+template <typename Window>
+Window *TestHostileInput::open(Destination destination)
+{
+    QWidget *menu = ShowMainMenu();
+    auto *window = qobject_cast<Window *>(GoToExercise(destination, menu));
+    settle();
+    if (!window)
+        return nullptr;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    settle();
+    return window;
+}
+
+d4 *TestHostileInput::openOnSuffixItem()
+{
+    // A sentence with an opening, so that no capital is put right before the check.
+    for (int seed = 1; seed < 100; ++seed) {
+        resetSession();
+        SeedRandom(seed);
+        auto *window = open<d4>(Destination::Exercise2);
+        if (!window)
+            return nullptr;
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        settle();
+        if (!window->Text2->text().isEmpty())
+            return window;
+        window->close();
+        settle();
+    }
+    return nullptr;
+}
+
+void TestHostileInput::press(QWidget *box, int key)
+{
+    m_recorder->clear();
+    QTest::keyClick(box, Qt::Key(key));
+    settle();
+}
+
+void TestHostileInput::expectOnlyTheWrongAnswerMessage()
+{
+    const QList<MessageRecorder::Entry> shown = m_recorder->messagesOnly();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front().text, app().MsgWrong);
+    QCOMPARE(shown.front().icon, MessageIcon::Exclamation);
+    QCOMPARE(m_recorder->beepCount(), 1);
+}
+
+void TestHostileInput::drillAnswerBox()
+{
+    QFETCH(QString, payload);
+    QFETCH(Delivery, delivery);
+    d1 *window = open<d1>(Destination::Exercise1a);
+    QVERIFY(window);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(window->itemOnShow());
+    QCOMPARE(QApplication::focusWidget(), window->Text1);
+
+    const DrillState before = session().drill;
+    const QString noun = window->Label8->text();
+    const QString held = window->Text1->text();
+    deliver(window->Text1, payload, delivery);
+    const QString typed = window->Text1->text();
+    if (delivery != Delivery::Typed)
+        QVERIFY2(typed.size() > held.size(), "the text did not reach the box");
+
+    press(window->Text1, Qt::Key_Return);
+    expectOnlyTheWrongAnswerMessage();
+    if (QTest::currentTestFailed())
+        return;
+    const DrillState &now = session().drill;
+    QCOMPARE(window->Text1->text(), typed);
+    QCOMPARE(now.ItemRow, before.ItemRow);
+    QCOMPARE(now.CorrectCount, before.CorrectCount);
+    QCOMPARE(now.ItemTotal, before.ItemTotal);
+    QCOMPARE(now.ExpectedAnswer, before.ExpectedAnswer);
+    QCOMPARE(now.WrongFlag, 1);
+    QVERIFY(!now.nounTable.isRowEmpty(now.ItemRow));
+    QCOMPARE(window->Label8->text(), noun);
+    QCOMPARE(window->Text3->toPlainText(), QString());
+    QVERIFY(window->itemOnShow());
+}
+
+void TestHostileInput::missingWordAnswerBox()
+{
+    QFETCH(QString, payload);
+    QFETCH(Delivery, delivery);
+    d4 *window = openOnSuffixItem();
+    QVERIFY(window);
+    QCOMPARE(QApplication::focusWidget(), window->Text1);
+
+    const MissingWordState before = session().missingWord;
+    const QString opening = window->Text2->text();
+    const QString rest = window->Text3->text();
+    const QString held = window->Text1->text();
+    deliver(window->Text1, payload, delivery);
+    const QString typed = window->Text1->text();
+    if (delivery != Delivery::Typed)
+        QVERIFY2(typed.size() > held.size(), "the text did not reach the box");
+
+    press(window->Text1, Qt::Key_Return);
+    expectOnlyTheWrongAnswerMessage();
+    if (QTest::currentTestFailed())
+        return;
+    const MissingWordState &now = session().missingWord;
+    // Runs of spaces shrink before the check, in the box; the rest stays.
+    QCOMPARE(window->Text1->text(), collapsedRuns(typed));
+    QCOMPARE(now.ItemIndex, before.ItemIndex);
+    QCOMPARE(now.ShownCount, before.ShownCount);
+    QCOMPARE(now.ItemLimit, before.ItemLimit);
+    QCOMPARE(now.SentenceEndList, before.SentenceEndList);
+    QCOMPARE(window->Text2->text(), opening);
+    QCOMPARE(window->Text3->text(), rest);
+    QCOMPARE(window->Text4->toPlainText(), QString());
+    QVERIFY(!window->Command1->isEnabled());
+}
+
+void TestHostileInput::missingWordOpeningBox()
+{
+    QFETCH(QString, payload);
+    QFETCH(Delivery, delivery);
+    d4 *window = openOnSuffixItem();
+    QVERIFY(window);
+
+    const MissingWordState before = session().missingWord;
+    const QString answer = window->Text1->text();
+    const QString held = window->Text2->text();
+    QTest::mouseClick(window->Text2, Qt::LeftButton);
+    settle();
+    QCOMPARE(QApplication::focusWidget(), window->Text2);
+    deliver(window->Text2, payload, delivery);
+    const QString typed = window->Text2->text();
+    if (delivery != Delivery::Typed)
+        QVERIFY2(typed.size() > held.size(), "the text did not reach the box");
+
+    // Enter in the opening presses Next too, which checks the answer box.
+    press(window->Text2, Qt::Key_Return);
+    expectOnlyTheWrongAnswerMessage();
+    if (QTest::currentTestFailed())
+        return;
+    const MissingWordState &now = session().missingWord;
+    QCOMPARE(window->Text2->text(), typed);
+    QCOMPARE(window->Text1->text(), answer);
+    QCOMPARE(now.ItemIndex, before.ItemIndex);
+    QCOMPARE(now.ShownCount, before.ShownCount);
+    QCOMPARE(now.SentenceEndList, before.SentenceEndList);
+    QCOMPARE(window->Text4->toPlainText(), QString());
+}
+
+void TestHostileInput::everyGap()
+{
+    QFETCH(QString, payload);
+    QFETCH(Delivery, delivery);
+    d5 *window = open<d5>(Destination::Exercise4);
+    QVERIFY(window);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    settle();
+    const GapTextState before = session().gapText;
+
+    for (int i = 0; i < GapCount; ++i) {
+        TextBox *gap = window->Text1.at(std::size_t(i));
+        QTest::mouseClick(gap, Qt::LeftButton);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), gap);
+        QCOMPARE(session().gapText.CurrentGap, i);
+        const QString held = gap->text();
+        deliver(gap, payload, delivery);
+        const QString typed = gap->text();
+        if (delivery != Delivery::Typed)
+            QVERIFY2(typed.size() > held.size(), qPrintable(u"gap %1"_s.arg(i)));
+
+        press(gap, Qt::Key_Return);
+        expectOnlyTheWrongAnswerMessage();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(gap->isEnabled());
+        QCOMPARE(gap->text(), collapsedRuns(typed));
+        QCOMPARE(QApplication::focusWidget(), gap);
+    }
+    const GapTextState &now = session().gapText;
+    QCOMPARE(now.SolvedCount, 0);
+    QCOMPARE(now.ExpectedAnswers, before.ExpectedAnswers);
+    QVERIFY(!now.AnswerTyped);
+    for (const TextBox *gap : window->Text1)
+        QVERIFY(gap->isEnabled());
+}
+
+QTEST_MAIN(TestHostileInput)
+#include "tst_hostile_input.moc"

@@ -1,0 +1,980 @@
+#include "learner_driver.h"
+
+#include "app/about_window.h"
+#include "app/app_values.h"
+#include "app/background_window.h"
+#include "app/main_menu.h"
+#include "app/random_choice.h"
+#include "app/session.h"
+#include "exercises/gap_text/gap_text_material.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "exercises/missing_word/missing_word_material.h"
+#include "exercises/missing_word/missing_word_window.h"
+#include "exercises/possessive_drill/drill_window.h"
+#include "exercises/possessive_drill/possessive_generator.h"
+#include "text_entry/hungarian_keys.h"
+#include "ui/ani_button.h"
+#include "ui/message_service.h"
+#include "ui/text_box.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zumpo::soak
+{
+
+namespace
+{
+
+const QStringList MainWindowNames{u"alap"_s, u"d1"_s, u"d4"_s, u"d5"_s};
+
+// The splash's timer is left running, so the window stays in splash mode, but so long that
+// it never fires by itself: the driver fires it, which keeps a run the same for one seed.
+constexpr int SplashHeldMs = 24 * 60 * 60 * 1000;
+
+const QString HungarianLetters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ"_s;
+
+// How a box treats its text before comparing, as the learner would expect it: spaces around
+// the answer do not count.
+QString trimSpaces(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    while (to > from && text.at(to - 1) == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+QString collapseSpaceRuns(QString text)
+{
+    while (text.contains(u"  "_s))
+        text.replace(u"  "_s, u" "_s);
+    return text;
+}
+
+bool sameLetters(const QString &a, const QString &b)
+{
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+QString visible(const QString &text, int limit = 40)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (shown.size() >= limit) {
+            shown += u"...(%1 characters)"_s.arg(text.size());
+            break;
+        }
+        if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0x7F)
+            shown += u"\\u%1"_s.arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// The typed key that stands for a Hungarian letter, or a null character.
+QChar keyFor(QChar letter)
+{
+    for (const KeyMapping &m : HungarianKeyTable) {
+        if (m.produced == letter.unicode())
+            return QChar(m.typed);
+    }
+    return {};
+}
+
+template <typename T>
+T *findMain()
+{
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all) {
+        if (auto *window = qobject_cast<T *>(w); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void deleteAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all)
+        windows.append(w);
+    for (const QPointer<QWidget> &w : std::as_const(windows)) {
+        if (w && !w->parentWidget())
+            delete w.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+QString Tally::summary() const
+{
+    return u"%1 actions, %2 steps, %3 restarts, %11 ends by the keyboard, %4 windows opened; "
+           u"accepted: %5 drill items, "
+           u"%6 sentences, %7 gaps; %8 right answers typed, %9 wrong-answer messages, "
+           u"%10 completion messages"_s.arg(actions)
+               .arg(steps)
+               .arg(restarts)
+               .arg(windowsOpened)
+               .arg(drillAccepted)
+               .arg(missingAccepted)
+               .arg(gapsAccepted)
+               .arg(rightAnswersTyped)
+               .arg(wrongAnswers)
+               .arg(completions)
+               .arg(ends);
+}
+
+LearnerDriver::LearnerDriver(std::uint64_t seed, const QString &logPath)
+    : m_seed(seed), m_random(seed), m_recorder(std::make_unique<MessageRecorder>()), m_log(logPath)
+{
+    m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    // While a box is open the splash's time may run out, as it would during a real box.
+    m_recorder->onMessage = [this](const MessageRecorder::Entry &) {
+        sobre *about = sobre::instance();
+        if (about && about->Timer1->isActive() && chance(0.5)) {
+            note(u" (the splash timer fires while the box is open)"_s);
+            about->Timer1_Timer();
+        }
+    };
+}
+
+LearnerDriver::~LearnerDriver()
+{
+    deleteAllWindows();
+}
+
+int LearnerDriver::below(int n)
+{
+    return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(m_random));
+}
+
+bool LearnerDriver::chance(double p)
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_random) < p;
+}
+
+QString LearnerDriver::run(int count)
+{
+    if (m_tally.actions == 0) {
+        SeedRandom(m_seed);
+        startProgram();
+    }
+    for (int i = 0; i < count && m_failure.isEmpty(); ++i)
+        playAction();
+    return m_failure;
+}
+
+void LearnerDriver::startProgram()
+{
+    deleteAllWindows();
+    resetAppValues();
+    resetSession();
+    m_backgroundExpected = false;
+    m_lastMenu = nullptr;
+    m_lastMain = nullptr;
+    // The program's start: the splash, whose timer then opens the menu.
+    sobre *about = sobre::showWindow();
+    about->Timer1->start(SplashHeldMs);
+    settle();
+}
+
+void LearnerDriver::restartProgram()
+{
+    ++m_tally.restarts;
+    step(u"closes what is left and starts the program again"_s, [this] { startProgram(); });
+}
+
+QWidget *LearnerDriver::mainWindow() const
+{
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all) {
+        if (w->isVisible() && MainWindowNames.contains(w->objectName()))
+            return w;
+    }
+    return nullptr;
+}
+
+QString LearnerDriver::windowName(const QWidget *w) const
+{
+    return w ? w->objectName() : u"no window"_s;
+}
+
+QWidget *LearnerDriver::keyTarget() const
+{
+    if (QWidget *focused = QApplication::focusWidget(); focused && focused->isVisible())
+        return focused;
+    if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    return nullptr;
+}
+
+void LearnerDriver::playAction()
+{
+    ++m_tally.actions;
+    QWidget *main = mainWindow();
+    m_current = u"#%1 [%2]"_s.arg(m_tally.actions).arg(windowName(main));
+    m_log.write((u"\n"_s + m_current).toUtf8());
+    m_log.flush();
+
+    if (m_modeLeft-- <= 0) {
+        const bool diligent = chance(0.4);
+        m_mode = diligent ? Mode::Diligent : Mode::Wander;
+        m_modeLeft = diligent ? 30 + below(300) : 10 + below(120);
+    }
+
+    sobre *about = sobre::instance();
+    const bool splash = about && about->Timer1->isActive();
+    if (!main) {
+        if (splash && chance(0.8))
+            splashTimerFires();
+        else if (splash)
+            clickAnyButton(true);
+        else
+            restartProgram();
+    } else {
+        // A window that has lost the focus gets it back when the learner clicks on it.
+        if (!QApplication::activeWindow()) {
+            step(u"clicks on the frame of %1"_s.arg(windowName(main)),
+                [main] { main->activateWindow(); });
+        }
+        if (m_failure.isEmpty()) {
+            if (m_mode == Mode::Diligent)
+                diligentAction();
+            else
+                wanderAction();
+        }
+    }
+    m_actions.append(m_current);
+}
+
+void LearnerDriver::wanderAction()
+{
+    const int roll = below(100);
+    if (roll < 22)
+        clickAnyButton(true);
+    else if (roll < 26)
+        triggerMenuItem();
+    else if (roll < 54)
+        typeRandomKeys();
+    else if (roll < 66) {
+        if (!typeRightAnswer())
+            typeRandomKeys();
+    } else if (roll < 80)
+        clickTextBox();
+    else if (roll < 85)
+        pasteText();
+    else if (roll < 91)
+        pressAccessKey();
+    else if (roll < 95)
+        activateAnyWindow();
+    else if (roll < 96)
+        closeByFrame();
+    else
+        clickAnyButton(false);
+}
+
+void LearnerDriver::diligentAction()
+{
+    QWidget *main = mainWindow();
+    if (auto *menu = qobject_cast<alap *>(main)) {
+        // Exercise 4 has one row against four of exercise 1: it is chosen as often as they.
+        const QList<QAbstractButton *> rows{menu->AniButton1, menu->AniPushButton1,
+            menu->AniButton4, menu->AniButton3, menu->AniPushButton3, menu->AniPushButton3,
+            menu->AniPushButton4, menu->AniPushButton2, menu->AniPushButton2, menu->AniPushButton2,
+            menu->AniPushButton2};
+        clickWidget(oneOf(rows), u"row"_s);
+        return;
+    }
+    // Even a diligent learner looks at something else now and then, or leaves mid-pass
+    // for another exercise and comes back.
+    if (chance(0.06)) {
+        clickAnyButton(chance(0.5));
+        return;
+    }
+    if (auto *drill = qobject_cast<d1 *>(main)) {
+        if (!drill->itemOnShow()) {
+            if (drill->Command1->isEnabled())
+                clickWidget(drill->Command1, u"Start"_s);
+            else
+                clickAnyButton(true);
+            return;
+        }
+    } else if (auto *missing = qobject_cast<d4 *>(main)) {
+        if (app().CurrentExercise != 5 && missing->Command11->isEnabled()) {
+            clickWidget(missing->Command11, u"2"_s);
+            return;
+        }
+        if (missing->Command1->isEnabled()) {
+            clickWidget(missing->Command1, u"Start"_s);
+            return;
+        }
+    } else if (auto *gaps = qobject_cast<d5 *>(main)) {
+        bool anyOpen = false;
+        for (const TextBox *gap : gaps->Text1)
+            anyOpen = anyOpen || gap->isEnabled();
+        if (session().gapText.ExpectedAnswers.size() != GapCount || !anyOpen) {
+            clickWidget(gaps->Command1, u"Start"_s);
+            return;
+        }
+    }
+    if (chance(0.1) || !typeRightAnswer())
+        typeRandomKeys();
+}
+
+void LearnerDriver::clickAnyButton(bool navigationToo)
+{
+    QList<QWidget *> candidates;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *window : all) {
+        if (!window->isVisible())
+            continue;
+        const QString name = window->objectName();
+        if (!MainWindowNames.contains(name) && name != u"sobre")
+            continue;
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            // "&End" ends the program, and with it the test.
+            if (auto *menu = qobject_cast<alap *>(window); menu && button == menu->Command1)
+                continue;
+            if (!navigationToo) {
+                const bool leaves = qobject_cast<AniButton *>(button)
+                    || button->objectName() == u"Command3"
+                    || (qobject_cast<ExerciseWindow *>(window) && [&] {
+                           auto *frame = static_cast<ExerciseWindow *>(window);
+                           for (int i = 0; i < 8; ++i) {
+                               if (frame->gridButton(i) == button)
+                                   return true;
+                           }
+                           return false;
+                       }());
+                if (leaves)
+                    continue;
+            }
+            candidates.append(button);
+        }
+        if (auto *about = qobject_cast<sobre *>(window); about && about->Image2->isVisible())
+            candidates.append(about->Image2);
+    }
+    if (candidates.isEmpty()) {
+        typeRandomKeys();
+        return;
+    }
+    QWidget *button = oneOf(candidates);
+    auto *asButton = qobject_cast<QAbstractButton *>(button);
+    const QString label = asButton ? asButton->text().remove(u'&') : u"info icon"_s;
+    clickWidget(button, label.isEmpty() ? button->objectName() : label);
+}
+
+void LearnerDriver::triggerMenuItem()
+{
+    QWidget *main = mainWindow();
+    QAction *item = nullptr;
+    if (auto *menu = qobject_cast<alap *>(main))
+        item = menu->mnuabout;
+    else if (auto *frame = qobject_cast<ExerciseWindow *>(main))
+        item = frame->mnuOntop;
+    if (!item || !item->isEnabled() || !item->isVisible()) {
+        clickAnyButton(true);
+        return;
+    }
+    step(u"menu %1"_s.arg(item->text().remove(u'&')), [item] { item->trigger(); });
+}
+
+void LearnerDriver::typeCharacter(QChar c)
+{
+    keyStroke(u"'%1'"_s.arg(visible(QString(c))), [c](QWidget *target) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(target, char(c.unicode()));
+            return;
+        }
+        QTest::sendKeyEvent(
+            QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    });
+}
+
+void LearnerDriver::pressKey(int key, Qt::KeyboardModifiers modifiers, const QString &label)
+{
+    keyStroke(label,
+        [key, modifiers](QWidget *target) { QTest::keyClick(target, Qt::Key(key), modifiers); });
+}
+
+void LearnerDriver::keyStroke(const QString &label, const std::function<void(QWidget *)> &send)
+{
+    step(label, [this, &send] {
+        if (QWidget *target = keyTarget())
+            send(target);
+        else
+            note(u" (no window takes the key)"_s);
+    });
+}
+
+void LearnerDriver::typeRandomKeys()
+{
+    struct Special {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char16_t *label;
+    };
+    static const std::array<Special, 12> specials{{
+        {Qt::Key_Backspace, Qt::NoModifier, u"Backspace"},
+        {Qt::Key_Delete, Qt::NoModifier, u"Delete"},
+        {Qt::Key_Left, Qt::NoModifier, u"Left"},
+        {Qt::Key_Right, Qt::NoModifier, u"Right"},
+        {Qt::Key_Home, Qt::NoModifier, u"Home"},
+        {Qt::Key_End, Qt::NoModifier, u"End"},
+        {Qt::Key_Up, Qt::NoModifier, u"Up"},
+        {Qt::Key_Return, Qt::NoModifier, u"Enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, u"keypad Enter"},
+        {Qt::Key_Tab, Qt::NoModifier, u"Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, u"Shift+Tab"},
+        {Qt::Key_Escape, Qt::NoModifier, u"Escape"},
+    }};
+    const int count = 1 + below(10);
+    for (int i = 0; i < count && m_failure.isEmpty(); ++i) {
+        const int kind = below(100);
+        if (kind < 25) {
+            typeCharacter(QChar(HungarianKeyTable.at(std::size_t(below(18))).typed));
+        } else if (kind < 40) {
+            typeCharacter(HungarianLetters.at(below(int(HungarianLetters.size()))));
+        } else if (kind < 60) {
+            typeCharacter(QChar(u'a' + below(26)));
+        } else if (kind < 70) {
+            typeCharacter(u' ');
+        } else if (kind < 72) {
+            typeCharacter(QChar(u'A' + below(26)));
+        } else {
+            const Special &s = specials.at(std::size_t(below(int(specials.size()))));
+            pressKey(s.key, s.modifiers, QString::fromUtf16(s.label));
+        }
+    }
+}
+
+bool LearnerDriver::typeRightAnswer()
+{
+    QWidget *main = mainWindow();
+    QLineEdit *box = nullptr;
+    QString answer;
+    bool innerSpacesCount = true;
+    QWidget *focused = QApplication::focusWidget();
+
+    if (auto *drill = qobject_cast<d1 *>(main)) {
+        if (!drill->itemOnShow())
+            return false;
+        if (focused != drill->Text1) {
+            clickWidget(drill->Text1, u"answer box"_s);
+            if (QApplication::focusWidget() != drill->Text1)
+                return true;
+        }
+        const DrillState &s = session().drill;
+        const std::span<const QStringView> forms = AcceptedFormsOf(s.ItemRow, s.Person);
+        answer = forms.empty() ? GenerateAnswer(s.ItemRow, s.Person)
+                               : forms[std::size_t(below(int(forms.size())))].toString();
+        box = drill->Text1;
+    } else if (auto *missing = qobject_cast<d4 *>(main)) {
+        if (app().CurrentExercise != 5 || missing->Text3->text().isEmpty())
+            return false;
+        if (focused != missing->Text1) {
+            clickWidget(missing->Text1, u"answer box"_s);
+            if (QApplication::focusWidget() != missing->Text1)
+                return true;
+        }
+        const int item = session().missingWord.ItemIndex;
+        answer = isPronounChoiceItem(item)
+            ? AcceptedChoicePronouns.at(std::size_t(below(2))).toString()
+            : MissingWordItems.at(std::size_t(item)).answer.toString();
+        // The window puts the capital right itself, with a warning.
+        if (missing->Text2->text().isEmpty() && chance(0.3))
+            answer[0] = answer.at(0).toLower();
+        box = missing->Text1;
+        innerSpacesCount = false;
+    } else if (auto *gaps = qobject_cast<d5 *>(main)) {
+        int gap = -1;
+        for (int i = 0; i < GapCount; ++i) {
+            if (gaps->Text1.at(std::size_t(i)) == focused)
+                gap = i;
+        }
+        if (gap < 0 || !gaps->Text1.at(std::size_t(gap))->isEnabled()) {
+            QList<QWidget *> open;
+            for (TextBox *g : gaps->Text1) {
+                if (g->isEnabled())
+                    open.append(g);
+            }
+            if (open.isEmpty())
+                return false;
+            QWidget *target = oneOf(open);
+            clickWidget(target, target->objectName());
+            return true;
+        }
+        const QStringList &expected = session().gapText.ExpectedAnswers;
+        answer = expected.size() == GapCount ? expected.at(gap) : QString();
+        box = gaps->Text1.at(std::size_t(gap));
+        innerSpacesCount = false;
+    } else {
+        return false;
+    }
+    if (m_failure.isEmpty() && QApplication::focusWidget() != box)
+        return true;
+
+    ++m_tally.rightAnswersTyped;
+    note(u" right answer \"%1\":"_s.arg(answer));
+    const QString current = box->text();
+    const QString trimmed = trimSpaces(current);
+    QString toType;
+    if (!trimmed.isEmpty() && current.endsWith(trimmed) && answer.startsWith(trimmed)
+        && chance(0.7)) {
+        // Behind the word already in the box, as a learner adds the suffix.
+        pressKey(Qt::Key_End, Qt::NoModifier, u"End"_s);
+        toType = answer.mid(trimmed.size());
+    } else {
+        pressKey(Qt::Key_A, Qt::ControlModifier, u"Ctrl+A"_s);
+        toType = answer;
+        if (!innerSpacesCount && chance(0.2))
+            toType.replace(u" "_s, u"   "_s);
+        if (chance(0.2))
+            toType = u" "_s + toType + u"  "_s;
+    }
+    for (const QChar c : std::as_const(toType)) {
+        if (!m_failure.isEmpty())
+            return true;
+        const QChar key = keyFor(c);
+        typeCharacter(!key.isNull() && chance(0.5) ? key : c);
+    }
+    const int end = below(100);
+    if (end < 80)
+        pressKey(Qt::Key_Return, Qt::NoModifier, u"Enter"_s);
+    else if (end < 90)
+        pressKey(Qt::Key_Tab, Qt::NoModifier, u"Tab"_s);
+    return true;
+}
+
+void LearnerDriver::clickTextBox()
+{
+    QWidget *main = mainWindow();
+    QList<QWidget *> boxes;
+    if (auto *drill = qobject_cast<d1 *>(main))
+        boxes = {drill->Text1, drill->Text3};
+    else if (auto *missing = qobject_cast<d4 *>(main))
+        boxes = {missing->Text1, missing->Text2, missing->Text3, missing->Text4};
+    else if (auto *gaps = qobject_cast<d5 *>(main)) {
+        for (TextBox *gap : gaps->Text1)
+            boxes.append(gap);
+        for (int i = 0; i < 6; ++i)
+            boxes.append(gaps->Text2.at(std::size_t(below(PieceCount))));
+    }
+    if (boxes.isEmpty()) {
+        clickAnyButton(true);
+        return;
+    }
+    QWidget *box = oneOf(boxes);
+    clickWidget(box, box->objectName());
+}
+
+void LearnerDriver::pasteText()
+{
+    static const QStringList oddBits{u"\n"_s, u"\t"_s, u"\r\n"_s, u"\U0001F600"_s,
+        u"\u05E9\u05DC\u05D5\u05DD"_s, u"\u202E"_s, QString(QChar(0xD800)), QString(QChar(0)),
+        u"\u0301"_s, QString(3000, u'x'), u"          "_s};
+    QString text;
+    const int parts = 1 + below(6);
+    for (int i = 0; i < parts; ++i) {
+        const int kind = below(10);
+        if (kind < 3)
+            text += oneOf(oddBits);
+        else if (kind < 6)
+            text += HungarianLetters.at(below(int(HungarianLetters.size())));
+        else if (kind < 8)
+            text += QChar(HungarianKeyTable.at(std::size_t(below(18))).typed);
+        else
+            text += QChar(u'a' + below(26));
+    }
+    note(u" pastes \"%1\""_s.arg(visible(text)));
+    QGuiApplication::clipboard()->setText(text);
+    pressKey(Qt::Key_V, Qt::ControlModifier, u"Ctrl+V"_s);
+}
+
+void LearnerDriver::pressAccessKey()
+{
+    QWidget *target = keyTarget();
+    if (!target) {
+        typeRandomKeys();
+        return;
+    }
+    // Alt+E on the menu is "&End"; Alt+H and Alt+O open the menu bar's menus instead.
+    QString letters = u"abcdefghijklmnopqrstuvwxyz0123456789"_s;
+    if (qobject_cast<alap *>(target->window()))
+        letters.remove(u'e').remove(u'h');
+    else
+        letters.remove(u'o');
+    const QChar c = letters.at(below(int(letters.size())));
+    const int key
+        = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0') : Qt::Key_A + (c.unicode() - u'a');
+    pressKey(key, Qt::AltModifier, u"Alt+%1"_s.arg(c.toUpper()));
+}
+
+void LearnerDriver::activateAnyWindow()
+{
+    QList<QWidget *> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all) {
+        const QString name = w->objectName();
+        if (w->isVisible()
+            && (MainWindowNames.contains(name) || name == u"sobre" || name == u"hatter"))
+            windows.append(w);
+    }
+    if (windows.isEmpty())
+        return;
+    QWidget *w = oneOf(windows);
+    step(u"clicks on the frame of %1"_s.arg(w->objectName()), [w] { w->activateWindow(); });
+}
+
+void LearnerDriver::closeByFrame()
+{
+    QList<QWidget *> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all) {
+        const QString name = w->objectName();
+        if (w->isVisible()
+            && (MainWindowNames.contains(name) || name == u"sobre" || name == u"hatter"))
+            windows.append(w);
+    }
+    if (windows.isEmpty())
+        return;
+    QPointer<QWidget> w = oneOf(windows);
+    const bool background = w->objectName() == u"hatter";
+    step(u"closes %1 by its frame"_s.arg(w->objectName()), [this, w, background] {
+        const bool closed = w->close();
+        if (closed && background)
+            m_backgroundExpected = false;
+    });
+}
+
+void LearnerDriver::splashTimerFires()
+{
+    step(u"waits until the splash's time is up"_s, [] {
+        if (sobre *about = sobre::instance(); about && about->Timer1->isActive())
+            about->Timer1_Timer();
+    });
+}
+
+void LearnerDriver::clickWidget(QWidget *widget, const QString &label)
+{
+    QPointer<QWidget> target = widget;
+    const QPoint at(below(std::max(1, widget->width())), below(std::max(1, widget->height())));
+    const QPoint where = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
+            || qobject_cast<QPlainTextEdit *>(widget)
+        ? at
+        : widget->rect().center();
+    step(u"click %1"_s.arg(label), [target, where] {
+        if (target)
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, where);
+    });
+}
+
+void LearnerDriver::step(const QString &label, const std::function<void()> &input)
+{
+    if (!m_failure.isEmpty())
+        return;
+    note(u' ' + label);
+    const Before before = takeBefore();
+    input();
+    settle();
+    ++m_tally.steps;
+    afterStep(before);
+}
+
+void LearnerDriver::note(const QString &text)
+{
+    m_current += text;
+    m_log.write(text.toUtf8());
+    m_log.flush();
+}
+
+void LearnerDriver::settle()
+{
+    // Queued focus handlers run, closed windows go.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+LearnerDriver::Before LearnerDriver::takeBefore() const
+{
+    Before before;
+    QWidget *main = mainWindow();
+    if (auto *drill = qobject_cast<d1 *>(main)) {
+        const DrillState &s = session().drill;
+        before.drill = drill;
+        before.history = drill->Text3->toPlainText();
+        before.wrongFlag = s.WrongFlag;
+        before.itemRow = s.ItemRow;
+        before.person = s.Person;
+        before.correctCount = s.CorrectCount;
+    } else if (auto *missing = qobject_cast<d4 *>(main)) {
+        const MissingWordState &s = session().missingWord;
+        before.missing = missing;
+        before.missingAnswer = missing->Text1->text();
+        before.openingEmpty = missing->Text2->text().isEmpty();
+        before.itemIndex = s.ItemIndex;
+        before.sentenceEnds = s.SentenceEndList;
+    } else if (auto *gaps = qobject_cast<d5 *>(main)) {
+        before.gaps = gaps;
+        for (int i = 0; i < GapCount; ++i)
+            before.gapEnabled.at(std::size_t(i)) = gaps->Text1.at(std::size_t(i))->isEnabled();
+    }
+    return before;
+}
+
+void LearnerDriver::fail(const QString &what)
+{
+    if (m_failure.isEmpty())
+        m_failure = what;
+}
+
+void LearnerDriver::afterStep(const Before &before)
+{
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        note(u" (closes a popup)"_s);
+        popup->close();
+        settle();
+    }
+    checkMessages();
+    if (m_programEnded) {
+        m_programEnded = false;
+        ++m_tally.ends;
+        note(u" (End: the program ends)"_s);
+        const QWidgetList all = QApplication::topLevelWidgets();
+        for (const QWidget *w : all) {
+            if (w->isVisible())
+                fail(u"%1 is still on screen after End"_s.arg(w->objectName()));
+        }
+        if (hatter::instance() && hatter::instance()->isVisible())
+            fail(u"the background is still there after End"_s);
+        // End asks the event loop to stop; outside QApplication::exec() that only means
+        // that no further event loop will run, and the driver runs none.
+        startProgram();
+        return;
+    }
+    checkWindows();
+    checkDrill(before);
+    checkMissingWord(before);
+    checkGapText(before);
+}
+
+void LearnerDriver::checkMessages()
+{
+    for (const MessageRecorder::Entry &e : std::as_const(m_recorder->entries)) {
+        if (e.kind != MessageRecorder::Entry::Kind::Message)
+            continue;
+        note(u" <box \"%1\">"_s.arg(visible(e.text, 30)));
+        if (e.text.isEmpty() || e.title.isEmpty())
+            fail(u"a message box without title or text"_s);
+        if (!e.title.startsWith(app().MsgTitle) && e.title != sobre::InformationTitle)
+            fail(u"a message box titled \"%1\""_s.arg(e.title));
+        if (e.text == app().MsgWrong)
+            ++m_tally.wrongAnswers;
+        if (e.icon == MessageIcon::Critical)
+            ++m_tally.completions;
+    }
+    m_recorder->clear();
+}
+
+void LearnerDriver::checkWindows()
+{
+    QStringList mains;
+    int abouts = 0;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all) {
+        const QString name = w->objectName();
+        if (MainWindowNames.contains(name))
+            mains.append(w->isVisible() ? name : name + u" (hidden)"_s);
+        if (name == u"sobre")
+            ++abouts;
+    }
+    if (mains.size() > 1)
+        fail(u"more than one of the main menu and the exercise windows: "_s + mains.join(u", "));
+    else if (mains.size() == 1 && mains.front().endsWith(u"(hidden)"))
+        fail(u"a window lingers hidden: "_s + mains.front());
+    if (abouts > 1)
+        fail(u"%1 about windows"_s.arg(abouts));
+
+    if (alap *menu = findMain<alap>(); menu && menu != m_lastMenu) {
+        m_lastMenu = menu;
+        m_backgroundExpected = true;
+        // The driver never clicks "&End", but the keyboard reaches it (Space or Enter on the
+        // focused button); the program's end is then noted and the learner starts again.
+        QObject::connect(
+            menu->Command1, &QPushButton::clicked, menu, [this] { m_programEnded = true; });
+    }
+    if (m_backgroundExpected && (!hatter::instance() || !hatter::instance()->isVisible()))
+        fail(u"the background window is gone"_s);
+
+    if (QWidget *main = mainWindow(); main && main != m_lastMain) {
+        m_lastMain = main;
+        ++m_tally.windowsOpened;
+    }
+}
+
+void LearnerDriver::checkDrill(const Before &before)
+{
+    const DrillState &s = session().drill;
+    if (s.ItemTotal != 0 && s.ItemTotal != CoreRowCount && s.ItemTotal != NounRowCount)
+        fail(u"ItemTotal is %1"_s.arg(s.ItemTotal));
+    if (s.CorrectCount < 0 || s.CorrectCount > s.ItemTotal)
+        fail(u"CorrectCount %1 with ItemTotal %2"_s.arg(s.CorrectCount).arg(s.ItemTotal));
+    if (s.WrongFlag < 0 || s.WrongFlag > 1 || s.PlusMode < 0 || s.PlusMode > 1)
+        fail(u"WrongFlag %1, PlusMode %2"_s.arg(s.WrongFlag).arg(s.PlusMode));
+    if (s.Person < 1 || s.Person > 3 || s.ItemRow < 0 || s.ItemRow >= NounRowCount)
+        fail(u"Person %1, ItemRow %2"_s.arg(s.Person).arg(s.ItemRow));
+
+    auto *drill = qobject_cast<d1 *>(mainWindow());
+    if (drill && drill->itemOnShow()) {
+        if (s.ItemTotal != (s.PlusMode ? NounRowCount : CoreRowCount))
+            fail(u"a run of %1 rows in PlusMode %2"_s.arg(s.ItemTotal).arg(s.PlusMode));
+        else if (s.ItemRow >= s.ItemTotal)
+            fail(u"row %1 is on show in a run of %2"_s.arg(s.ItemRow).arg(s.ItemTotal));
+        const QString &noun = s.nounTable.noun(s.ItemRow);
+        if (noun.isEmpty())
+            fail(u"the emptied row %1 is on show"_s.arg(s.ItemRow));
+        else if (drill->Label8->text() != u"  "_s + noun)
+            fail(u"the noun label shows \"%1\" for \"%2\""_s.arg(drill->Label8->text(), noun));
+        int left = 0;
+        for (int row = 0; row < std::min(s.ItemTotal, NounRowCount); ++row)
+            left += s.nounTable.isRowEmpty(row) ? 0 : 1;
+        if (left != s.ItemTotal - s.CorrectCount)
+            fail(u"%1 rows left in the set, CorrectCount %2 of %3"_s.arg(left)
+                     .arg(s.CorrectCount)
+                     .arg(s.ItemTotal));
+        if (s.ExpectedAnswer != GenerateAnswer(s.ItemRow, s.Person))
+            fail(u"the expected answer \"%1\" is not the generator's"_s.arg(s.ExpectedAnswer));
+    }
+
+    if (!drill || drill != before.drill)
+        return;
+    const QString now = drill->Text3->toPlainText();
+    if (now == before.history || !now.startsWith(before.history))
+        return;
+    // One answer accepted: the history grew by it.
+    ++m_tally.drillAccepted;
+    QString entry = now.mid(before.history.size());
+    if (!entry.endsWith(u"; "_s)) {
+        fail(u"the history grew by \"%1\""_s.arg(visible(entry)));
+        return;
+    }
+    entry.chop(2);
+    if (before.wrongFlag == 1) {
+        if (!entry.endsWith(u'*')) {
+            fail(u"an answer after a wrong try recorded without a star: "_s + entry);
+            return;
+        }
+        entry.chop(1);
+    }
+    if (!IsAnswerAccepted(
+            before.itemRow, before.person, entry, GenerateAnswer(before.itemRow, before.person)))
+        fail(u"\"%1\" was accepted for row %2, person %3"_s.arg(visible(entry))
+                 .arg(before.itemRow)
+                 .arg(before.person));
+    if (before.wrongFlag == 0 && !s.nounTable.isRowEmpty(before.itemRow))
+        fail(u"a first-try answer left its row %1 in the set"_s.arg(before.itemRow));
+    if (before.wrongFlag == 0 && s.CorrectCount != before.correctCount + 1
+        && !(s.CorrectCount == 0 && s.ItemTotal == 0))
+        fail(u"CorrectCount went from %1 to %2"_s.arg(before.correctCount).arg(s.CorrectCount));
+}
+
+void LearnerDriver::checkMissingWord(const Before &before)
+{
+    const MissingWordState &s = session().missingWord;
+    if (s.ItemLimit != 0 && s.ItemLimit != StandardRange.size()
+        && s.ItemLimit != ExtendedRange.size())
+        fail(u"ItemLimit is %1"_s.arg(s.ItemLimit));
+    if (s.ShownCount < 0 || s.ShownCount > ItemCount)
+        fail(u"ShownCount is %1"_s.arg(s.ShownCount));
+    if (s.ItemLimit > 0 && s.ShownCount > s.ItemLimit)
+        fail(u"ShownCount %1 in a pass of %2 items"_s.arg(s.ShownCount).arg(s.ItemLimit));
+    if (s.ExtendedMode < 0 || s.ExtendedMode > 1 || s.ItemIndex < 0 || s.ItemIndex >= ItemCount)
+        fail(u"ExtendedMode %1, ItemIndex %2"_s.arg(s.ExtendedMode).arg(s.ItemIndex));
+
+    auto *missing = qobject_cast<d4 *>(mainWindow());
+    if (missing && !missing->Text3->text().isEmpty()) {
+        const QString &end = s.SentenceEndList.at(std::size_t(s.ItemIndex));
+        if (end.isEmpty())
+            fail(u"the answered item %1 is on show"_s.arg(s.ItemIndex));
+        else if (missing->Text3->text() != u' ' + end)
+            fail(u"the sentence rest \"%1\" is not item %2's"_s.arg(missing->Text3->text())
+                     .arg(s.ItemIndex));
+    }
+
+    if (!missing || missing != before.missing)
+        return;
+    for (int i = 0; i < ItemCount; ++i) {
+        if (before.sentenceEnds.at(std::size_t(i)).isEmpty()
+            || !s.SentenceEndList.at(std::size_t(i)).isEmpty())
+            continue;
+        ++m_tally.missingAccepted;
+        if (i != before.itemIndex)
+            fail(u"item %1 was answered while item %2 was on show"_s.arg(i).arg(before.itemIndex));
+        // The box as the check saw it: space runs shrunk, and the capital put right for a
+        // sentence that opens with the answer.
+        QString answer = collapseSpaceRuns(before.missingAnswer);
+        if (before.openingEmpty) {
+            answer = trimSpaces(answer);
+            if (!answer.isEmpty())
+                answer[0] = answer.at(0).toUpper();
+        }
+        answer = trimSpaces(answer);
+        bool right = sameLetters(answer, MissingWordItems.at(std::size_t(i)).answer.toString());
+        if (isPronounChoiceItem(i)) {
+            for (const QStringView pronoun : AcceptedChoicePronouns)
+                right = right || sameLetters(answer, pronoun.toString());
+        }
+        if (!right)
+            fail(u"\"%1\" was accepted for item %2"_s.arg(visible(answer)).arg(i));
+    }
+}
+
+void LearnerDriver::checkGapText(const Before &before)
+{
+    const GapTextState &s = session().gapText;
+    if (s.SolvedCount < 0 || s.SolvedCount > GapCount)
+        fail(u"SolvedCount is %1"_s.arg(s.SolvedCount));
+    if (s.CurrentGap < 0 || s.CurrentGap >= GapCount)
+        fail(u"CurrentGap is %1"_s.arg(s.CurrentGap));
+
+    auto *gaps = qobject_cast<d5 *>(mainWindow());
+    if (!gaps)
+        return;
+    int solved = 0;
+    for (int i = 0; i < GapCount; ++i) {
+        const TextBox *gap = gaps->Text1.at(std::size_t(i));
+        if (gap->isEnabled())
+            continue;
+        ++solved;
+        if (gaps != before.gaps || !before.gapEnabled.at(std::size_t(i)))
+            continue;
+        ++m_tally.gapsAccepted;
+        if (!GapAnswerAccepted(i, gap->text(), GapAnswer(i)))
+            fail(u"\"%1\" was accepted for gap %2"_s.arg(visible(gap->text())).arg(i));
+    }
+    if (solved > s.SolvedCount)
+        fail(u"%1 gaps solved on screen, SolvedCount %2"_s.arg(solved).arg(s.SolvedCount));
+}
+
+} // namespace zumpo::soak

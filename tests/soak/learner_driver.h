@@ -1,0 +1,166 @@
+#pragma once
+
+// A learner at random. The driver plays the real program through its controls, from the
+// splash to the exercises and back: it clicks the buttons and menu items it can see, types
+// into whatever box has the focus (mapped characters, Hungarian letters, spaces, editing and
+// moving keys), now and then types the right answer, clicks into gaps and text pieces,
+// pastes, uses access keys and closes windows by their frame. After every key press and
+// click it checks that the program still holds together: one main window at a time, the
+// background in place, counters within their bounds, nothing used up put on show, and every
+// accepted answer one that the generator or the material accepts.
+//
+// The driver draws from its own generator, seeded with the seed it is given, and seeds the
+// program's random source with it too, so one seed and one count replay the same run.
+
+#include <QFile>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+
+class QWidget;
+
+namespace zumpo
+{
+class MessageRecorder;
+class alap;
+class d1;
+class d4;
+class d5;
+} // namespace zumpo
+
+namespace zumpo::soak
+{
+
+// How far a run went, so that a report can say which states the learner reached.
+struct Tally {
+    int actions = 0;
+    int steps = 0;
+    int restarts = 0;
+    int ends = 0;
+    int windowsOpened = 0;
+    int drillAccepted = 0;
+    int missingAccepted = 0;
+    int gapsAccepted = 0;
+    int wrongAnswers = 0;
+    int completions = 0;
+    int rightAnswersTyped = 0;
+
+    QString summary() const;
+};
+
+class LearnerDriver
+{
+public:
+    // Every action is written to logPath as it starts, so that a run that hangs leaves its
+    // actions behind.
+    LearnerDriver(std::uint64_t seed, const QString &logPath);
+    ~LearnerDriver();
+    LearnerDriver(const LearnerDriver &) = delete;
+    LearnerDriver &operator=(const LearnerDriver &) = delete;
+
+    // Plays count actions. Returns the first broken invariant, or an empty text.
+    QString run(int count);
+
+    // One line per action played, in order, each with its steps.
+    const QStringList &actions() const { return m_actions; }
+    const Tally &tally() const { return m_tally; }
+
+private:
+    // What a step may change, taken just before it.
+    struct Before {
+        QPointer<d1> drill;
+        QString history;
+        int wrongFlag = 0;
+        int itemRow = 0;
+        int person = 1;
+        int correctCount = 0;
+
+        QPointer<d4> missing;
+        QString missingAnswer;
+        bool openingEmpty = false;
+        int itemIndex = 0;
+        std::array<QString, 33> sentenceEnds;
+
+        QPointer<d5> gaps;
+        std::array<bool, 20> gapEnabled{};
+    };
+
+    enum class Mode { Wander, Diligent };
+
+    // Drawing.
+    int below(int n);
+    bool chance(double p);
+    template <typename T>
+    const T &oneOf(const QList<T> &list)
+    {
+        return list.at(below(int(list.size())));
+    }
+
+    // Starting the program as the learner does, with fresh values.
+    void startProgram();
+    void restartProgram();
+
+    void playAction();
+    void wanderAction();
+    void diligentAction();
+
+    // The actions.
+    void clickAnyButton(bool navigationToo);
+    void triggerMenuItem();
+    void typeRandomKeys();
+    bool typeRightAnswer();
+    void clickTextBox();
+    void pasteText();
+    void pressAccessKey();
+    void activateAnyWindow();
+    void closeByFrame();
+    void splashTimerFires();
+
+    // One step: the input, then the events it caused, then every check.
+    void step(const QString &label, const std::function<void()> &input);
+    void clickWidget(QWidget *widget, const QString &label);
+    void keyStroke(const QString &label, const std::function<void(QWidget *)> &send);
+    void typeCharacter(QChar c);
+    void pressKey(int key, Qt::KeyboardModifiers modifiers, const QString &label);
+
+    // Adds to the description of the action being played, and to the log.
+    void note(const QString &text);
+
+    Before takeBefore() const;
+    void settle();
+    void afterStep(const Before &before);
+    void fail(const QString &what);
+    void checkWindows();
+    void checkMessages();
+    void checkDrill(const Before &before);
+    void checkMissingWord(const Before &before);
+    void checkGapText(const Before &before);
+
+    QWidget *mainWindow() const;
+    QString windowName(const QWidget *w) const;
+    QWidget *keyTarget() const;
+
+    std::uint64_t m_seed;
+    std::mt19937_64 m_random;
+    std::unique_ptr<MessageRecorder> m_recorder;
+    QFile m_log;
+    QStringList m_actions;
+    QString m_current;
+    QString m_failure;
+    Tally m_tally;
+    Mode m_mode = Mode::Wander;
+    int m_modeLeft = 0;
+
+    // The background must stay once a menu has shown it, unless the learner closed it.
+    bool m_backgroundExpected = false;
+    bool m_programEnded = false;
+    QPointer<QWidget> m_lastMain;
+    QPointer<alap> m_lastMenu;
+};
+
+} // namespace zumpo::soak
