@@ -126,8 +126,8 @@ QString Tally::summary() const
 {
     return u"%1 actions, %2 steps, %3 restarts, %11 ends by the keyboard, %4 windows opened; "
            u"accepted: %5 drill items, "
-           u"%6 sentences, %7 gaps; %8 right answers typed, %9 wrong-answer messages, "
-           u"%10 completion messages"_s.arg(actions)
+           u"%6 sentences, %7 gaps; %8 right answers and %12 near misses typed, "
+           u"%9 wrong-answer messages; completed: %10"_s.arg(actions)
                .arg(steps)
                .arg(restarts)
                .arg(windowsOpened)
@@ -136,8 +136,11 @@ QString Tally::summary() const
                .arg(gapsAccepted)
                .arg(rightAnswersTyped)
                .arg(wrongAnswers)
-               .arg(completions)
-               .arg(ends);
+               .arg(u"%1 drill runs, %2 passes of exercise 2, %3 gap texts"_s.arg(drillCompletions)
+                        .arg(missingCompletions)
+                        .arg(gapCompletions))
+               .arg(ends)
+               .arg(nearMissesTyped);
 }
 
 LearnerDriver::LearnerDriver(std::uint64_t seed, const QString &logPath)
@@ -533,8 +536,16 @@ bool LearnerDriver::typeRightAnswer()
     if (m_failure.isEmpty() && QApplication::focusWidget() != box)
         return true;
 
-    ++m_tally.rightAnswersTyped;
-    note(u" right answer \"%1\":"_s.arg(answer));
+    // A near miss now and then: the kind of slip a learner makes, which the window must
+    // reject unless it happens to be a form the item accepts as well.
+    if (chance(0.2)) {
+        answer = nearMiss(answer);
+        ++m_tally.nearMissesTyped;
+        note(u" near miss \"%1\":"_s.arg(visible(answer)));
+    } else {
+        ++m_tally.rightAnswersTyped;
+        note(u" right answer \"%1\":"_s.arg(answer));
+    }
     const QString current = box->text();
     const QString trimmed = trimSpaces(current);
     QString toType;
@@ -563,6 +574,48 @@ bool LearnerDriver::typeRightAnswer()
     else if (end < 90)
         pressKey(Qt::Key_Tab, Qt::NoModifier, u"Tab"_s);
     return true;
+}
+
+QString LearnerDriver::nearMiss(const QString &answer)
+{
+    static const QString plain = u"aeiooouuuAEIOOOUUU"_s;
+    QString slip = answer;
+    const int at = below(int(std::max<qsizetype>(1, answer.size())));
+    switch (below(7)) {
+    case 0: // a letter left out
+        slip.remove(at, 1);
+        break;
+    case 1: { // an accent left out, or put on
+        const qsizetype accented
+            = HungarianLetters.indexOf(at < slip.size() ? slip.at(at) : QChar());
+        if (accented >= 0)
+            slip[at] = plain.at(accented);
+        else
+            slip.insert(at, HungarianLetters.at(below(int(HungarianLetters.size()))));
+        break;
+    }
+    case 2: // the first letter in the other case
+        if (!slip.isEmpty())
+            slip[0] = slip.at(0).isUpper() ? slip.at(0).toLower() : slip.at(0).toUpper();
+        break;
+    case 3: // two letters swapped
+        if (at + 1 < slip.size())
+            std::swap(slip[at], slip[at + 1]);
+        else
+            slip += u'k';
+        break;
+    case 4: // one letter too many
+        slip.insert(at, at < slip.size() ? slip.at(at) : QChar(u'j'));
+        break;
+    case 5: // a space inside the word
+        slip.insert(std::max(1, at), u' ');
+        break;
+    default: // the wrong ending
+        slip.chop(std::min<qsizetype>(slip.size(), 2));
+        slip += oneOf(QList<QString>{u"nk"_s, u"tok"_s, u"tek"_s, u"uk"_s, u"juk"_s, u"jük"_s});
+        break;
+    }
+    return slip;
 }
 
 void LearnerDriver::clickTextBox()
@@ -791,8 +844,13 @@ void LearnerDriver::checkMessages()
             fail(u"a message box titled \"%1\""_s.arg(e.title));
         if (e.text == app().MsgWrong)
             ++m_tally.wrongAnswers;
-        if (e.icon == MessageIcon::Critical)
-            ++m_tally.completions;
+        if (e.icon == MessageIcon::Critical) {
+            // The window that announced it is still the one open.
+            const QString from = windowName(mainWindow());
+            ++(from == u"d1"        ? m_tally.drillCompletions
+                    : from == u"d4" ? m_tally.missingCompletions
+                                    : m_tally.gapCompletions);
+        }
     }
     m_recorder->clear();
 }

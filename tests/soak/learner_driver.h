@@ -47,8 +47,11 @@ struct Tally {
     int missingAccepted = 0;
     int gapsAccepted = 0;
     int wrongAnswers = 0;
-    int completions = 0;
+    int drillCompletions = 0;
+    int missingCompletions = 0;
+    int gapCompletions = 0;
     int rightAnswersTyped = 0;
+    int nearMissesTyped = 0;
 
     QString summary() const;
 };
@@ -113,7 +116,9 @@ private:
     void clickAnyButton(bool navigationToo);
     void triggerMenuItem();
     void typeRandomKeys();
+    // The right answer, or now and then a near miss, into the answer box on show.
     bool typeRightAnswer();
+    QString nearMiss(const QString &answer);
     void clickTextBox();
     void pasteText();
     void pressAccessKey();

@@ -1,7 +1,7 @@
 // The random learner: seeded runs through the real windows, every invariant checked after
 // each key press and click.
 //
-// ZUMPO_SOAK_ACTIONS sets the number of actions over all seeds (default 6000), and
+// ZUMPO_SOAK_ACTIONS sets the number of actions over all seeds (default 9000), and
 // ZUMPO_SOAK_SEEDS a comma-separated list of seeds (default 1 to 6); the actions are shared
 // out evenly among the seeds. A failure prints its seed, its action count and the actions;
 // ZUMPO_SOAK_SEEDS=<seed> ZUMPO_SOAK_ACTIONS=<count> replays it. Each seed's actions are
@@ -18,7 +18,7 @@ using zumpo::soak::LearnerDriver;
 namespace
 {
 
-constexpr int DefaultActions = 6000;
+constexpr int DefaultActions = 9000;
 
 QList<quint64> seeds()
 {
