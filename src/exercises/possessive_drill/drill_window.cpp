@@ -195,15 +195,11 @@ d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent)
     // The legend stays above the controls it may cover when shown.
     Label6->raise();
 
-    setTabOrder(Command1, Text1);
-    setTabOrder(Text1, Command2);
-    setTabOrder(Command2, Command4);
-    setTabOrder(Command4, Command9);
-    setTabOrder(Command9, Text3);
-    setTabOrder(Text3, Command11);
-    setTabOrder(Command11, Command12);
-    setTabOrder(Command12, Command3);
-    setTabOrder(Command3, Command10);
+    // Tab reads the window as the eye does: the top row, the grid, then down the page.
+    setTabOrder(Command1, Command4);
+    setTabOrder(Command4, Command3);
+    setTabOrder(Command3, Command12);
+    setTabOrder(Command12, Command10);
     setTabOrder(Command10, Command5);
     setTabOrder(Command5, Command13);
     setTabOrder(Command13, Command16);
@@ -211,6 +207,11 @@ d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent)
     setTabOrder(Command6, Command7);
     setTabOrder(Command7, Command15);
     setTabOrder(Command15, Command8);
+    setTabOrder(Command8, Text3);
+    setTabOrder(Text3, Text1);
+    setTabOrder(Text1, Command2);
+    setTabOrder(Command2, Command9);
+    setTabOrder(Command9, Command11);
 
     connect(Command1, &QPushButton::clicked, this, &d1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &d1::Command2_Click);
