@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,13 +48,18 @@ bool isInnerPart(const QWidget *widget, const QWidget *window)
     return false;
 }
 
-// The drill window's Text2 stays hidden for good: it has no role the learner sees.
-bool neverShown(const QWidget *widget, const QWidget *window)
-{
-    return window->objectName() == u"d1" && widget->objectName() == u"Text2";
-}
-
 } // namespace
+
+bool neverShown(const QWidget *control)
+{
+    // The drill window's Text2, and the pictures that only lend their image to another:
+    // the person pictures of the drill, the animation frames of the about window.
+    static const QSet<QString> drill{u"Text2"_s, u"Image1"_s, u"Image2"_s, u"Image3"_s};
+    static const QSet<QString> about{u"Image3"_s, u"Image4"_s, u"Image5"_s};
+    const QString window = control->window()->objectName();
+    return (window == u"d1" && drill.contains(control->objectName()))
+        || (window == u"sobre" && about.contains(control->objectName()));
+}
 
 void leaveNoWindow()
 {
@@ -113,7 +119,7 @@ QWidgetList reachableControls(QWidget *window)
     QWidgetList controls;
     const QWidgetList all = window->findChildren<QWidget *>();
     for (QWidget *widget : all) {
-        if (widget->isWindow() || isInnerPart(widget, window) || neverShown(widget, window))
+        if (widget->isWindow() || isInnerPart(widget, window) || neverShown(widget))
             continue;
         const bool focusable = (widget->focusPolicy() & Qt::TabFocus) != 0;
         const bool clickable = qobject_cast<QAbstractButton *>(widget) != nullptr;

@@ -27,6 +27,9 @@ QWidget *openStop(const QString &stop);
 // the inner parts of Qt's compound widgets nor controls the window never shows.
 QWidgetList reachableControls(QWidget *window);
 
+// A control the window keeps hidden for good (it has no role the learner sees).
+bool neverShown(const QWidget *control);
+
 // Where a control reads in its window: its top-left corner in window coordinates.
 QPoint placeInWindow(const QWidget *control);
 

@@ -172,7 +172,9 @@ d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent)
 
     Text1 = new TextBox(area);
     Text1->setObjectName(u"Text1"_s);
-    Text1->setFont(designFont(u"MS Serif", 13.5));
+    // 13.5 points in the design; with the substitute serif the longest forms
+    // ("fájdalomcsillapítójuk") fit the box whole only at 12.
+    Text1->setFont(designFont(u"MS Serif", 12));
     setColors(Text1, Qt::black, Qt::white);
     Text1->setCaretToEndOnFocus(true);
     Text1->setAccessibleName(u"Answer"_s);
