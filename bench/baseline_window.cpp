@@ -17,8 +17,10 @@ protected:
     {
         if (event->type() == QEvent::Expose) {
             auto *window = qobject_cast<QWindow *>(watched);
+            // The first expose may come inside show(), before the event loop runs.
             if (window && window->isExposed())
-                QCoreApplication::quit();
+                QMetaObject::invokeMethod(
+                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -29,11 +31,11 @@ protected:
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QuitOnExpose quit;
+    application.installEventFilter(&quit);
     QWidget window;
     window.resize(363, 227);
     window.setWindowTitle(QStringLiteral("baseline"));
     window.show();
-    QuitOnExpose quit;
-    window.windowHandle()->installEventFilter(&quit);
     return QApplication::exec();
 }
