@@ -44,11 +44,14 @@ figures() {
 
 echo "== start-up, $runs runs each (display ${DISPLAY})"
 read -r base_us base_kb < <(figures baseline "$bin/bench_baseline_window")
+read -r text_us text_kb < <(figures baseline "$bin/bench_baseline_window" text)
 read -r app_us app_kb < <(figures program "$bin/bench_startup_probe" splash)
-awk -v b="$base_us" -v a="$app_us" -v bk="$base_kb" -v ak="$app_kb" 'BEGIN {
+awk -v b="$base_us" -v a="$app_us" -v bk="$base_kb" -v ak="$app_kb" -v t="$text_us" -v tk="$text_kb" 'BEGIN {
     printf "%-52s %12.3f ms\n", "start-up: bare Qt window (median)", b / 1000
+    printf "%-52s %12.3f ms  (%d KB)\n", "start-up: bare window with one line of text", t / 1000, tk
     printf "%-52s %12.3f ms\n", "start-up: program until the splash is exposed", a / 1000
-    r = a / b; printf "%-52s %12.3f     (target <= 1.2): %s\n", "start-up: ratio", r, r <= 1.2 ? "ok" : "MISSED"
+    r = a / b; printf "%-52s %12.3f     (target <= 1.2): %s\n", "start-up: ratio to the bare window", r, r <= 1.2 ? "ok" : "MISSED"
+    printf "%-52s %12.3f\n", "start-up: ratio to the window with text", a / t
     printf "%-52s %12d KB\n", "peak RSS: bare Qt window (median)", bk
     printf "%-52s %12d KB\n", "peak RSS: program", ak
     r = ak / bk; printf "%-52s %12.3f     (target <= 1.25): %s\n", "peak RSS: ratio", r, r <= 1.25 ? "ok" : "MISSED"

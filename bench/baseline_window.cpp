@@ -1,6 +1,10 @@
 // The floor for start-up: one bare Qt Widgets window, quitting as soon as it is exposed.
+//   bench_baseline_window        the bare window
+//   bench_baseline_window text   the same with one line of text, which pays for loading
+//                                the font database as every window with text does
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,6 +40,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.resize(363, 227);
     window.setWindowTitle(QStringLiteral("baseline"));
+    if (argc > 1 && QByteArray(argv[1]) == "text")
+        (new QLabel(QStringLiteral("Magyar mint idegen nyelv"), &window))->move(10, 10);
     window.show();
     return QApplication::exec();
 }

@@ -22,6 +22,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Until the splash shows, its timers have nothing to do; keeping them quiet keeps a
+        // slow run (under valgrind) from opening the menu first.
+        if (!m_untilMenu && event->type() == QEvent::Timer
+            && watched->objectName().startsWith(QStringLiteral("Timer")))
+            return true;
         if (m_untilMenu && event->type() == QEvent::Timer && !m_timer.isValid()
             && watched->objectName() == QStringLiteral("Timer1"))
             m_timer.start();
