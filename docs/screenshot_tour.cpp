@@ -72,8 +72,7 @@ void shoot(QWidget *window, const QString &file)
     if (window) {
         const qreal ratio = picture.devicePixelRatio();
         const QRect frame = window->frameGeometry().adjusted(-12, -12, 12, 12);
-        const QRect device(
-            frame.topLeft() * ratio, (QSizeF(frame.size()) * ratio).toSize());
+        const QRect device(frame.topLeft() * ratio, (QSizeF(frame.size()) * ratio).toSize());
         picture = picture.copy(device.intersected(picture.rect()));
     }
     const QString path = g_output.filePath(file);
