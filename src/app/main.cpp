@@ -1,5 +1,4 @@
-#include "app/about_window.h"
-#include "app/window_icon.h"
+#include "app/startup.h"
 
 #include <QApplication>
 
@@ -7,8 +6,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zumpo"));
-    zumpo::installWindowIcon();
-    // The splash comes first; its timer opens the main menu.
-    zumpo::sobre::showWindow();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zumpo"));
+    zumpo::StartProgram();
     return QApplication::exec();
 }

@@ -44,6 +44,14 @@ QSize AniButton::sizeHint() const
         qMax(PictureSize, caption.height()) + 2 * Margin);
 }
 
+QRect AniButton::captionArea() const
+{
+    const int pictureRight = Margin + PictureSize - 1;
+    // The caption may come to one pixel of the right bevel: "&1a-c" needs all of it.
+    return QRect(pictureRight + 1 + Margin, Bevel, width() - pictureRight - 1 - Margin - Bevel - 1,
+        height() - 2 * Bevel);
+}
+
 bool AniButton::event(QEvent *event)
 {
     // The picture follows the pointer: repaint when it enters or leaves.
@@ -76,10 +84,9 @@ void AniButton::paintEvent(QPaintEvent *)
     if (!shown.isNull())
         painter.drawPixmap(picture, shown);
 
-    const QRect textArea(picture.right() + 1 + Margin, Bevel + shift,
-        width() - picture.right() - 1 - Margin - Bevel - Margin, height() - 2 * Bevel);
-    style()->drawItemText(&painter, textArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
-        isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, captionArea().adjusted(shift, shift, 0, shift),
+        Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+        QPalette::ButtonText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

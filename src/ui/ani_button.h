@@ -27,6 +27,8 @@ public:
     static constexpr int PictureSize = 32;
 
     QSize sizeHint() const override;
+    // Where the caption is drawn, right of the picture, with the button at rest.
+    QRect captionArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

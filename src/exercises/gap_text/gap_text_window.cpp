@@ -85,7 +85,8 @@ const QString d5::SolutionPrefix = u"The correct solution is: "_s;
 d5::d5(GapTextState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent), m_state(state)
 {
     QWidget *area = client();
-    setFont(designFont(u"MS Sans Serif", 12));
+    // The form font; the menu bar keeps the desktop's own, as on the other windows.
+    area->setFont(designFont(u"MS Sans Serif", 12));
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
     Command1 = makeButton(area, u"Command1"_s, u"&Start"_s, 0, 0, 1095, 495, buttonFont);
     Command4 = makeButton(area, u"Command4"_s, u"S&olution"_s, 1080, 0, 1095, 495, buttonFont);

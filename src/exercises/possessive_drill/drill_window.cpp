@@ -172,7 +172,9 @@ d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent)
 
     Text1 = new TextBox(area);
     Text1->setObjectName(u"Text1"_s);
-    Text1->setFont(designFont(u"MS Serif", 13.5));
+    // 13.5 points in the design; with the substitute serif the longest forms
+    // ("fájdalomcsillapítójuk") fit the box whole only at 12.
+    Text1->setFont(designFont(u"MS Serif", 12));
     setColors(Text1, Qt::black, Qt::white);
     Text1->setCaretToEndOnFocus(true);
     Text1->setAccessibleName(u"Answer"_s);
@@ -195,15 +197,11 @@ d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent)
     // The legend stays above the controls it may cover when shown.
     Label6->raise();
 
-    setTabOrder(Command1, Text1);
-    setTabOrder(Text1, Command2);
-    setTabOrder(Command2, Command4);
-    setTabOrder(Command4, Command9);
-    setTabOrder(Command9, Text3);
-    setTabOrder(Text3, Command11);
-    setTabOrder(Command11, Command12);
-    setTabOrder(Command12, Command3);
-    setTabOrder(Command3, Command10);
+    // Tab reads the window as the eye does: the top row, the grid, then down the page.
+    setTabOrder(Command1, Command4);
+    setTabOrder(Command4, Command3);
+    setTabOrder(Command3, Command12);
+    setTabOrder(Command12, Command10);
     setTabOrder(Command10, Command5);
     setTabOrder(Command5, Command13);
     setTabOrder(Command13, Command16);
@@ -211,6 +209,11 @@ d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent)
     setTabOrder(Command6, Command7);
     setTabOrder(Command7, Command15);
     setTabOrder(Command15, Command8);
+    setTabOrder(Command8, Text3);
+    setTabOrder(Text3, Text1);
+    setTabOrder(Text1, Command2);
+    setTabOrder(Command2, Command9);
+    setTabOrder(Command9, Command11);
 
     connect(Command1, &QPushButton::clicked, this, &d1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &d1::Command2_Click);

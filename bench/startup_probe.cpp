@@ -1,0 +1,83 @@
+// The program's real start-up, watched from inside the process.
+//   startup_probe splash   quits as soon as the splash window is exposed
+//   startup_probe menu     prints the milliseconds from the splash timer firing to the
+//                          main menu being exposed, then quits
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimerEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+
+namespace
+{
+
+class Watcher : public QObject
+{
+public:
+    explicit Watcher(bool untilMenu) : m_untilMenu(untilMenu) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Until the splash shows, its timers have nothing to do; keeping them quiet keeps a
+        // slow run (under valgrind) from opening the menu first.
+        if (!m_untilMenu && event->type() == QEvent::Timer
+            && watched->objectName().startsWith(QStringLiteral("Timer")))
+            return true;
+        if (m_untilMenu && event->type() == QEvent::Timer && !m_timer.isValid()
+            && watched->objectName() == QStringLiteral("Timer1"))
+            m_timer.start();
+        if (event->type() == QEvent::Expose) {
+            auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isExposed())
+                exposed(window);
+        }
+        return false;
+    }
+
+private:
+    void exposed(QWindow *window)
+    {
+        const QWidgetList all = QApplication::topLevelWidgets();
+        for (QWidget *w : all) {
+            if (w->windowHandle() != window)
+                continue;
+            if (!m_untilMenu && w->objectName() == QStringLiteral("sobre"))
+                quitSoon();
+            if (m_untilMenu && m_timer.isValid() && w->objectName() == QStringLiteral("alap")) {
+                if (!m_done)
+                    std::printf("%.3f\n", double(m_timer.nsecsElapsed()) / 1e6);
+                m_done = true;
+                quitSoon();
+            }
+        }
+    }
+
+    // The first expose may come inside show(), before the event loop runs. exit(), not
+    // quit(): quit() asks every window to close first, and the splash refuses.
+    static void quitSoon()
+    {
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
+
+    bool m_untilMenu;
+    bool m_done = false;
+    QElapsedTimer m_timer;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zumpo"));
+    const bool untilMenu = argc > 1 && QByteArray(argv[1]) == "menu";
+    Watcher watcher(untilMenu);
+    application.installEventFilter(&watcher);
+    zumpo::StartProgram();
+    return QApplication::exec();
+}

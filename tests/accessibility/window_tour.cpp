@@ -1,0 +1,143 @@
+#include "window_tour.h"
+
+#include "app/about_window.h"
+#include "app/app_values.h"
+#include "app/main_menu.h"
+#include "app/navigation.h"
+#include "app/session.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zumpo::testing
+{
+
+namespace
+{
+
+void removeAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *window : all)
+        windows.append(window);
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        if (window && !window->parentWidget())
+            delete window.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A part of a compound widget (a scroll bar, a viewport, the menu bar's overflow button).
+bool isInnerPart(const QWidget *widget, const QWidget *window)
+{
+    if (widget->objectName().startsWith(u"qt_"))
+        return true;
+    for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QMenuBar *>(p))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool neverShown(const QWidget *control)
+{
+    // The drill window's Text2, and the pictures that only lend their image to another:
+    // the person pictures of the drill, the animation frames of the about window.
+    static const QSet<QString> drill{u"Text2"_s, u"Image1"_s, u"Image2"_s, u"Image3"_s};
+    static const QSet<QString> about{u"Image3"_s, u"Image4"_s, u"Image5"_s};
+    const QString window = control->window()->objectName();
+    return (window == u"d1" && drill.contains(control->objectName()))
+        || (window == u"sobre" && about.contains(control->objectName()));
+}
+
+void leaveNoWindow()
+{
+    removeAllWindows();
+    resetAppValues();
+    resetSession();
+}
+
+QStringList tourStops()
+{
+    return {u"splash"_s, u"about"_s, u"menu"_s, u"d1 1a"_s, u"d1 1b"_s, u"d1 1a-c"_s, u"d4"_s,
+        u"d4 code 7"_s, u"d5"_s};
+}
+
+QWidget *openStop(const QString &stop)
+{
+    leaveNoWindow();
+
+    QWidget *window = nullptr;
+    if (stop == u"splash") {
+        window = sobre::showWindow();
+    } else if (stop == u"about") {
+        // As after the splash: the menu's Help, About...
+        app().AboutShownOnce = 1;
+        auto *menu = qobject_cast<alap *>(ShowMainMenu());
+        menu->mnuabout_Click();
+        window = sobre::instance();
+    } else if (stop == u"menu") {
+        window = ShowMainMenu();
+    } else {
+        static const QHash<QString, Destination> destinations{
+            {u"d1 1a"_s, Destination::Exercise1a},
+            {u"d1 1b"_s, Destination::Exercise1b},
+            {u"d1 1a-c"_s, Destination::Exercise1ac},
+            {u"d4"_s, Destination::Exercise2},
+            {u"d4 code 7"_s, Destination::Exercise3},
+            {u"d5"_s, Destination::Exercise4},
+        };
+        Q_ASSERT(destinations.contains(stop));
+        window = GoToExercise(destinations.value(stop), ShowMainMenu());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!window) {
+        qWarning("no window for %s", qPrintable(stop));
+        return nullptr;
+    }
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning("window of %s did not become active", qPrintable(stop));
+        return nullptr;
+    }
+    return window;
+}
+
+QWidgetList reachableControls(QWidget *window)
+{
+    QWidgetList controls;
+    const QWidgetList all = window->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (widget->isWindow() || isInnerPart(widget, window) || neverShown(widget))
+            continue;
+        const bool focusable = (widget->focusPolicy() & Qt::TabFocus) != 0;
+        const bool clickable = qobject_cast<QAbstractButton *>(widget) != nullptr;
+        if (focusable || clickable)
+            controls.append(widget);
+    }
+    return controls;
+}
+
+QPoint placeInWindow(const QWidget *control)
+{
+    return control->mapTo(control->window(), QPoint(0, 0));
+}
+
+QString spokenName(QWidget *control)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace zumpo::testing
