@@ -29,6 +29,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo::soak
@@ -105,6 +107,19 @@ T *findMain()
             return window;
     }
     return nullptr;
+}
+
+// The top-level windows in an order that does not depend on where they lie in memory
+// (Qt keeps them in a hash), so that a seed plays the same run in every process.
+QWidgetList windowsInOrder()
+{
+    QWidgetList all = QApplication::topLevelWidgets();
+    std::stable_sort(all.begin(), all.end(), [](const QWidget *a, const QWidget *b) {
+        if (a->objectName() != b->objectName())
+            return a->objectName() < b->objectName();
+        return a->isVisible() && !b->isVisible();
+    });
+    return all;
 }
 
 void deleteAllWindows()
@@ -343,7 +358,7 @@ void LearnerDriver::diligentAction()
 void LearnerDriver::clickAnyButton(bool navigationToo)
 {
     QList<QWidget *> candidates;
-    const QWidgetList all = QApplication::topLevelWidgets();
+    const QWidgetList all = windowsInOrder();
     for (QWidget *window : all) {
         if (!window->isVisible())
             continue;
@@ -679,13 +694,32 @@ void LearnerDriver::pressAccessKey()
     const QChar c = letters.at(below(int(letters.size())));
     const int key
         = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0') : Qt::Key_A + (c.unicode() - u'a');
-    pressKey(key, Qt::AltModifier, u"Alt+%1"_s.arg(c.toUpper()));
+    // An access key presses its button and clicks it a tenth of a second later, whatever
+    // happens meanwhile. No learner acts within that time, so the step waits for the click;
+    // otherwise it would land in the middle of later actions, at a moment that depends on
+    // the speed of the machine.
+    keyStroke(u"Alt+%1"_s.arg(c.toUpper()), [key](QWidget *target) {
+        QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+        const auto anyButtonDown = [] {
+            const QWidgetList all = QApplication::topLevelWidgets();
+            for (const QWidget *window : all) {
+                const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+                for (const QAbstractButton *button : buttons) {
+                    if (button->isDown())
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 100 && anyButtonDown(); ++i)
+            QTest::qWait(5);
+    });
 }
 
 void LearnerDriver::activateAnyWindow()
 {
     QList<QWidget *> windows;
-    const QWidgetList all = QApplication::topLevelWidgets();
+    const QWidgetList all = windowsInOrder();
     for (QWidget *w : all) {
         const QString name = w->objectName();
         if (w->isVisible()
@@ -701,7 +735,7 @@ void LearnerDriver::activateAnyWindow()
 void LearnerDriver::closeByFrame()
 {
     QList<QWidget *> windows;
-    const QWidgetList all = QApplication::topLevelWidgets();
+    const QWidgetList all = windowsInOrder();
     for (QWidget *w : all) {
         const QString name = w->objectName();
         if (w->isVisible()
