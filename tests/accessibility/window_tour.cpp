@@ -1,5 +1,7 @@
 #include "window_tour.h"
 
+#include "window_helpers.h"
+
 #include "app/about_window.h"
 #include "app/app_values.h"
 #include "app/main_menu.h"
@@ -22,19 +24,6 @@ namespace zumpo::testing
 
 namespace
 {
-
-void removeAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget *window : all)
-        windows.append(window);
-    for (const QPointer<QWidget> &window : std::as_const(windows)) {
-        if (window && !window->parentWidget())
-            delete window.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // A part of a compound widget (a scroll bar, a viewport, the menu bar's overflow button).
 bool isInnerPart(const QWidget *widget, const QWidget *window)

@@ -5,7 +5,7 @@
 #include "app/background_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
-#include "shell_test_helpers.h"
+#include "window_helpers.h"
 
 #include <QAction>
 #include <QEventLoop>

@@ -6,7 +6,7 @@
 #include "app/main_menu.h"
 #include "app/navigation.h"
 #include "app/window_icon.h"
-#include "shell_test_helpers.h"
+#include "window_helpers.h"
 #include "ui/ani_button.h"
 #include "ui/message_service.h"
 #include "ui/panel_3d.h"

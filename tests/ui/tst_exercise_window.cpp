@@ -4,7 +4,7 @@
 #include "app/app_values.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
-#include "shell_test_helpers.h"
+#include "window_helpers.h"
 #include "ui/exercise_window.h"
 #include "ui/message_service.h"
 #include "ui/window_placement.h"
