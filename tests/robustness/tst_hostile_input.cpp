@@ -14,6 +14,7 @@
 #include "typing.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -167,23 +168,14 @@ private:
 
 void TestHostileInput::init()
 {
-    resetAppValues();
-    resetSession();
+    testing::freshStart();
     SeedRandom(7);
     m_recorder = std::make_unique<MessageRecorder>();
 }
 
 void TestHostileInput::cleanup()
 {
-    QList<QPointer<QWidget>> windows;
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget *w : all)
-        windows.append(w);
-    for (const QPointer<QWidget> &w : std::as_const(windows)) {
-        if (w && !w->parentWidget())
-            delete w.data();
-    }
-    settle();
+    testing::removeAllWindows();
     m_recorder.reset();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/ani_button.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
+#include "window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -122,19 +124,6 @@ QWidgetList windowsInOrder()
     return all;
 }
 
-void deleteAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget *w : all)
-        windows.append(w);
-    for (const QPointer<QWidget> &w : std::as_const(windows)) {
-        if (w && !w->parentWidget())
-            delete w.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 QString Tally::summary() const
@@ -174,7 +163,7 @@ LearnerDriver::LearnerDriver(std::uint64_t seed, const QString &logPath)
 
 LearnerDriver::~LearnerDriver()
 {
-    deleteAllWindows();
+    testing::removeAllWindows();
 }
 
 int LearnerDriver::below(int n)
@@ -200,7 +189,7 @@ QString LearnerDriver::run(int count)
 
 void LearnerDriver::startProgram()
 {
-    deleteAllWindows();
+    testing::removeAllWindows();
     resetAppValues();
     resetSession();
     m_backgroundExpected = false;
@@ -310,6 +299,26 @@ void LearnerDriver::wanderAction()
 void LearnerDriver::diligentAction()
 {
     QWidget *main = mainWindow();
+    // After a break the learner goes back to the exercise left, in the state it was left.
+    if (auto *menu = qobject_cast<alap *>(main); menu && !m_returnTo.isEmpty()) {
+        const QString back = std::exchange(m_returnTo, QString());
+        if (chance(0.8)) {
+            const int code = app().CurrentExercise;
+            QAbstractButton *row = back == u"d4" ? menu->AniPushButton3
+                : back == u"d5"                  ? menu->AniPushButton2
+                : code == 2                      ? menu->AniPushButton1
+                : code == 3                      ? menu->AniButton4
+                : code == 4                      ? menu->AniButton3
+                                                 : menu->AniButton1;
+            clickWidget(row, u"row back to %1"_s.arg(back));
+            return;
+        }
+    }
+    if (auto *frame = qobject_cast<ExerciseWindow *>(main); frame && chance(0.03)) {
+        m_returnTo = frame->objectName();
+        clickWidget(frame->exitButton(), u"Exit for a break"_s);
+        return;
+    }
     if (auto *menu = qobject_cast<alap *>(main)) {
         // Exercise 4 has one row against four of exercise 1: it is chosen as often as they.
         const QList<QAbstractButton *> rows{menu->AniButton1, menu->AniPushButton1,

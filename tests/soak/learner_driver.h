@@ -165,6 +165,8 @@ private:
     bool m_backgroundExpected = false;
     bool m_programEnded = false;
     QPointer<QWidget> m_lastMain;
+    // The exercise the learner left for a break, to go back to.
+    QString m_returnTo;
     QPointer<alap> m_lastMenu;
 };
 
