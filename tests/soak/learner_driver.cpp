@@ -314,7 +314,9 @@ void LearnerDriver::diligentAction()
             return;
         }
     }
-    if (auto *frame = qobject_cast<ExerciseWindow *>(main); frame && chance(0.03)) {
+    // A drill run takes some 60 answers, so a break there comes more seldom.
+    const double breakChance = qobject_cast<d1 *>(main) ? 0.004 : 0.03;
+    if (auto *frame = qobject_cast<ExerciseWindow *>(main); frame && chance(breakChance)) {
         m_returnTo = frame->objectName();
         clickWidget(frame->exitButton(), u"Exit for a break"_s);
         return;
