@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <limits>
 
 namespace zumpo
 {
@@ -10,6 +11,9 @@ namespace zumpo
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(true);
+    // A box holds whatever the learner types or pastes, not just Qt's default 32767
+    // characters.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextBox::putCaretAtEnd()

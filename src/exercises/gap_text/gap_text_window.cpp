@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -108,8 +107,6 @@ d5::d5(GapTextState &state, QWidget *parent) : ExerciseWindow(frameSpec(), paren
         const int index = place.index;
         auto *gap = new TextBox(area);
         gap->setObjectName(u"Text1_%1"_s.arg(index));
-        // A gap takes whatever the learner types or pastes, however long.
-        gap->setMaxLength(std::numeric_limits<int>::max());
         gap->setText(DesignText(index));
         gap->setAccessibleName(u"Gap %1: %2"_s.arg(index + 1).arg(BaseWord(index)));
         styleTextBox(gap, place);

@@ -18,7 +18,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,8 +75,6 @@ TextBox *makeSentenceBox(QWidget *parent, const QString &name, const QString &ac
     box->setAccessibleName(accessibleName);
     box->setFont(designFont(u"MS Serif", 12));
     box->setAlignment(alignment | Qt::AlignVCenter);
-    // A box holds whatever the learner puts in it, not just the default 32767 characters.
-    box->setMaxLength(std::numeric_limits<int>::max());
     setColors(box, Qt::black, Qt::white);
     placeTwips(box, left, 3960, width, 405);
     return box;
