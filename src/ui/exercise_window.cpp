@@ -31,17 +31,17 @@ const QString ExerciseWindow::HelpCharacters
 const QString ExerciseWindow::LegendText
     = u"\u00E1  ( ' );  \u00E9 ( ; );  \u00ED ( ` );  \u00F3 ( = );  \u00F6 ( 0 );  \u0151 ( [ );  \u00FA ( ] );  \u00FC ( - );  \u0171 ( \\ )"_s;
 
-ExerciseWindow::ExerciseWindow(const FrameSpec &spec, QWidget *parent) : QMainWindow(parent)
+ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(spec.name);
+    setObjectName(design.name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u" "_s);
 
     // The designed size is the client area below the menu bar; the window fits around it.
     m_client = new QWidget(this);
     m_client->setObjectName(u"client"_s);
-    m_client->setFixedSize(twipsSize(spec.clientWidth, spec.clientHeight));
-    setColors(m_client, Qt::black, spec.background);
+    m_client->setFixedSize(twipsSize(design.clientWidth, design.clientHeight));
+    setColors(m_client, Qt::black, design.background);
     setCentralWidget(m_client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -60,44 +60,45 @@ ExerciseWindow::ExerciseWindow(const FrameSpec &spec, QWidget *parent) : QMainWi
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
     const QFont gridFont = designFont(u"MS Sans Serif", 13.5);
 
-    m_gridLabel = makeLabel(m_client, u"Label4"_s, u"Go to exercise:"_s, spec.gridLabel.left,
-        spec.gridLabel.top, spec.gridLabel.width, spec.gridLabel.height, designFont(u"Arial", 12),
-        LabelLook{Qt::white, spec.gridLabelBackground,
-            (spec.gridLabelCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, false,
+    m_gridLabel = makeLabel(m_client, u"Label4"_s, u"Go to exercise:"_s, design.gridLabel.left,
+        design.gridLabel.top, design.gridLabel.width, design.gridLabel.height,
+        designFont(u"Arial", 12),
+        LabelLook{Qt::white, design.gridLabelBackground,
+            (design.gridLabelCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, false,
             false});
 
     static const std::array<QString, 8> captions{
         u"1&a"_s, u"1&b"_s, u"1&c"_s, u"&1a-c"_s, u"&2"_s, QString(), u"&4"_s, QString()};
     for (int i = 0; i < 8; ++i) {
         const int column = i % 4;
-        const int width = column == 3 ? spec.gridFourthWidth : 615;
+        const int width = column == 3 ? design.gridFourthWidth : 615;
         const int top = i < 4 ? 0 : 480;
         m_grid[std::size_t(i)]
-            = makeButton(m_client, spec.gridNames[std::size_t(i)], captions[std::size_t(i)],
-                spec.gridLefts[std::size_t(column)], top, width, 495, gridFont);
+            = makeButton(m_client, design.gridNames[std::size_t(i)], captions[std::size_t(i)],
+                design.gridLefts[std::size_t(column)], top, width, 495, gridFont);
         connect(m_grid[std::size_t(i)], &QPushButton::clicked, this,
             [this, i] { gridButton_Click(i); });
     }
 
-    m_exit = makeButton(m_client, u"Command3"_s, u"&Exit"_s, spec.exit.left, spec.exit.top,
-        spec.exit.width, spec.exit.height, buttonFont);
+    m_exit = makeButton(m_client, u"Command3"_s, u"&Exit"_s, design.exit.left, design.exit.top,
+        design.exit.width, design.exit.height, buttonFont);
     connect(m_exit, &QPushButton::clicked, this, &ExerciseWindow::Exit_Click);
-    m_help = makeButton(m_client, spec.helpName, u"&Help"_s, spec.help.left, spec.help.top,
-        spec.help.width, spec.help.height, buttonFont);
+    m_help = makeButton(m_client, design.helpName, u"&Help"_s, design.help.left, design.help.top,
+        design.help.width, design.help.height, buttonFont);
     connect(m_help, &QPushButton::clicked, this, &ExerciseWindow::Help_Click);
-    m_char = makeButton(m_client, spec.charName, u"&Char"_s, spec.charButton.left,
-        spec.charButton.top, spec.charButton.width, spec.charButton.height, buttonFont);
+    m_char = makeButton(m_client, design.charName, u"&Char"_s, design.charButton.left,
+        design.charButton.top, design.charButton.width, design.charButton.height, buttonFont);
     connect(m_char, &QPushButton::clicked, this, &ExerciseWindow::Char_Click);
 
-    m_legend = makeLabel(m_client, spec.legendName,
-        spec.legendLeadingSpace ? u" "_s + LegendText : LegendText, spec.legend.left,
-        spec.legend.top, spec.legend.width, spec.legend.height,
-        designFont(spec.legendFamily, spec.legendPoints),
-        LabelLook{spec.legendText, spec.legendBackground, Qt::AlignCenter, true, true});
+    m_legend = makeLabel(m_client, design.legendName,
+        design.legendLeadingSpace ? u" "_s + LegendText : LegendText, design.legend.left,
+        design.legend.top, design.legend.width, design.legend.height,
+        designFont(design.legendFamily, design.legendPoints),
+        LabelLook{design.legendText, design.legendBackground, Qt::AlignCenter, true, true});
     m_legend->setAccessibleName(u"Character legend"_s);
     m_legend->hide();
 
-    m_helpText = spec.helpText;
+    m_helpText = design.helpText;
 }
 
 QString ExerciseWindow::messageTitle() const

@@ -33,7 +33,7 @@ class ExerciseWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    struct FrameSpec {
+    struct FrameDesign {
         QString name; // "d1", "d4", "d5"
         int clientWidth = 0;
         int clientHeight = 0;
@@ -65,7 +65,7 @@ public:
         QString helpText;
     };
 
-    explicit ExerciseWindow(const FrameSpec &spec, QWidget *parent = nullptr);
+    explicit ExerciseWindow(const FrameDesign &design, QWidget *parent = nullptr);
 
     // The Load of one opening: the common set-up, then loadOwnSteps().
     void Form_Load();

@@ -6,11 +6,11 @@
 #include "app/main_menu.h"
 #include "app/navigation.h"
 #include "app/window_icon.h"
-#include "window_helpers.h"
 #include "ui/ani_button.h"
 #include "ui/message_service.h"
 #include "ui/panel_3d.h"
 #include "ui/window_placement.h"
+#include "window_helpers.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -4,10 +4,10 @@
 #include "app/app_values.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
-#include "window_helpers.h"
 #include "ui/exercise_window.h"
 #include "ui/message_service.h"
 #include "ui/window_placement.h"
+#include "window_helpers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -62,7 +62,7 @@ class ProbeWindow : public ExerciseWindow
 {
 public:
     explicit ProbeWindow(const MessageRecorder &recorder)
-        : ExerciseWindow(spec()), m_recorder(recorder)
+        : ExerciseWindow(design()), m_recorder(recorder)
     {
     }
 
@@ -81,9 +81,9 @@ protected:
     std::optional<Destination> gridDestination(int) const override { return std::nullopt; }
 
 private:
-    static FrameSpec spec()
+    static FrameDesign design()
     {
-        FrameSpec s;
+        FrameDesign s;
         s.name = u"probe"_s;
         s.clientWidth = 9210;
         s.clientHeight = 5880;

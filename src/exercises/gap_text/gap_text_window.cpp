@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo
@@ -28,33 +27,33 @@ const QColor Grey(128, 128, 128);
 const QColor Blue(0, 0, 255);
 const QColor Cyan(0, 255, 255);
 
-ExerciseWindow::FrameSpec frameSpec()
+ExerciseWindow::FrameDesign frameDesign()
 {
-    ExerciseWindow::FrameSpec spec;
-    spec.name = u"d5"_s;
-    spec.clientWidth = 9210;
-    spec.clientHeight = 5880;
-    spec.background = Grey;
-    spec.gridLabel = {4680, 0, 1935, 375};
-    spec.gridLabelBackground = Grey;
-    spec.gridLabelCentred = true;
-    spec.gridNames = {u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s, u"Command11"_s,
+    ExerciseWindow::FrameDesign design;
+    design.name = u"d5"_s;
+    design.clientWidth = 9210;
+    design.clientHeight = 5880;
+    design.background = Grey;
+    design.gridLabel = {4680, 0, 1935, 375};
+    design.gridLabelBackground = Grey;
+    design.gridLabelCentred = true;
+    design.gridNames = {u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s, u"Command11"_s,
         u"Command12"_s, u"Command13"_s, u"Command14"_s};
-    spec.gridLefts = {6600, 7200, 7800, 8400};
-    spec.gridFourthWidth = 855;
-    spec.exit = {3240, 0, 1095, 495};
-    spec.helpName = u"Command9"_s;
-    spec.help = {2160, 0, 1095, 495};
-    spec.charName = u"Command10"_s;
-    spec.charButton = {0, 5400, 735, 495};
-    spec.legendName = u"Label3"_s;
-    spec.legend = {720, 5520, 8655, 375};
-    spec.legendText = QColor(255, 255, 192);
-    spec.legendBackground = QColor(64, 64, 64);
-    spec.legendFamily = u"MS Serif"_s;
-    spec.legendPoints = 13.5;
-    spec.helpText = ExerciseWindow::HelpSeveralGaps;
-    return spec;
+    design.gridLefts = {6600, 7200, 7800, 8400};
+    design.gridFourthWidth = 855;
+    design.exit = {3240, 0, 1095, 495};
+    design.helpName = u"Command9"_s;
+    design.help = {2160, 0, 1095, 495};
+    design.charName = u"Command10"_s;
+    design.charButton = {0, 5400, 735, 495};
+    design.legendName = u"Label3"_s;
+    design.legend = {720, 5520, 8655, 375};
+    design.legendText = QColor(255, 255, 192);
+    design.legendBackground = QColor(64, 64, 64);
+    design.legendFamily = u"MS Serif"_s;
+    design.legendPoints = 13.5;
+    design.helpText = ExerciseWindow::HelpSeveralGaps;
+    return design;
 }
 
 // A solved gap is disabled, yet its answer stays part of the text and reads in black.
@@ -81,7 +80,7 @@ const QString d5::CompletionText
     = u"You have completed the exercise. If you want to restart it, click the \"Restart\" button."_s;
 const QString d5::SolutionPrefix = u"The correct solution is: "_s;
 
-d5::d5(GapTextState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent), m_state(state)
+d5::d5(GapTextState &state, QWidget *parent) : ExerciseWindow(frameDesign(), parent), m_state(state)
 {
     QWidget *area = client();
     // The form font; the menu bar keeps the desktop's own, as on the other windows.

@@ -39,32 +39,32 @@ const QString SolutionPrefix = u"The correct solution is: "_s;
 const QString PassEndText
     = u"The exercise has been accomplished. If you want to restart it, click the\"Restart\" button."_s;
 
-ExerciseWindow::FrameSpec frameSpec()
+ExerciseWindow::FrameDesign frameDesign()
 {
-    ExerciseWindow::FrameSpec spec;
-    spec.name = u"d4"_s;
-    spec.clientWidth = 9225;
-    spec.clientHeight = 5880;
-    spec.background = Teal;
-    spec.gridLabel = {4800, 120, 1935, 375};
-    spec.gridLabelBackground = Teal;
-    spec.gridNames = {u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command10"_s, u"Command11"_s,
+    ExerciseWindow::FrameDesign design;
+    design.name = u"d4"_s;
+    design.clientWidth = 9225;
+    design.clientHeight = 5880;
+    design.background = Teal;
+    design.gridLabel = {4800, 120, 1935, 375};
+    design.gridLabelBackground = Teal;
+    design.gridNames = {u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command10"_s, u"Command11"_s,
         u"Command12"_s, u"Command13"_s, u"Command14"_s};
-    spec.gridLefts = {6720, 7320, 7920, 8520};
-    spec.gridFourthWidth = 735;
-    spec.exit = {2400, 0, 1215, 495};
-    spec.helpName = u"Command4"_s;
-    spec.help = {1200, 0, 1215, 495};
-    spec.charName = u"Command9"_s;
-    spec.charButton = {120, 5400, 855, 495};
-    spec.legendName = u"Label5"_s;
-    spec.legend = {960, 5520, 8175, 375};
-    spec.legendText = Qt::black; // the system button-text colour
-    spec.legendBackground = Qt::white;
-    spec.legendFamily = u"MS Serif"_s;
-    spec.legendPoints = 12;
-    spec.helpText = ExerciseWindow::HelpOneGap;
-    return spec;
+    design.gridLefts = {6720, 7320, 7920, 8520};
+    design.gridFourthWidth = 735;
+    design.exit = {2400, 0, 1215, 495};
+    design.helpName = u"Command4"_s;
+    design.help = {1200, 0, 1215, 495};
+    design.charName = u"Command9"_s;
+    design.charButton = {120, 5400, 855, 495};
+    design.legendName = u"Label5"_s;
+    design.legend = {960, 5520, 8175, 375};
+    design.legendText = Qt::black; // the system button-text colour
+    design.legendBackground = Qt::white;
+    design.legendFamily = u"MS Serif"_s;
+    design.legendPoints = 12;
+    design.helpText = ExerciseWindow::HelpOneGap;
+    return design;
 }
 
 TextBox *makeSentenceBox(QWidget *parent, const QString &name, const QString &accessibleName,
@@ -83,7 +83,7 @@ TextBox *makeSentenceBox(QWidget *parent, const QString &name, const QString &ac
 } // namespace
 
 d4::d4(MissingWordState &state, QWidget *parent)
-    : ExerciseWindow(frameSpec(), parent), m_state(state)
+    : ExerciseWindow(frameDesign(), parent), m_state(state)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);

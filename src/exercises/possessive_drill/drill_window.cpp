@@ -31,32 +31,32 @@ namespace zumpo
 namespace
 {
 
-ExerciseWindow::FrameSpec frameSpec()
+ExerciseWindow::FrameDesign frameDesign()
 {
-    ExerciseWindow::FrameSpec spec;
-    spec.name = u"d1"_s;
-    spec.clientWidth = 9210;
-    spec.clientHeight = 5880;
-    spec.background = QColor(0, 128, 128);
-    spec.gridLabel = {4680, 120, 2055, 375};
-    spec.gridNames = {u"Command10"_s, u"Command5"_s, u"Command13"_s, u"Command16"_s, u"Command6"_s,
-        u"Command7"_s, u"Command15"_s, u"Command8"_s};
-    spec.gridLefts = {6600, 7200, 7800, 8400};
-    spec.gridFourthWidth = 855;
-    spec.exit = {2160, 0, 1095, 495};
-    spec.helpName = u"Command12"_s;
-    spec.help = {3240, 0, 1095, 495};
-    spec.charName = u"Command11"_s;
-    spec.charButton = {120, 5280, 735, 495};
-    spec.legendName = u"Label6"_s;
-    spec.legend = {840, 5400, 8295, 375};
-    spec.legendText = QColor(128, 64, 0);
-    spec.legendBackground = Qt::white;
-    spec.legendFamily = u"MS Sans Serif"_s;
-    spec.legendPoints = 12;
-    spec.legendLeadingSpace = true;
-    spec.helpText = ExerciseWindow::HelpOneGap;
-    return spec;
+    ExerciseWindow::FrameDesign design;
+    design.name = u"d1"_s;
+    design.clientWidth = 9210;
+    design.clientHeight = 5880;
+    design.background = QColor(0, 128, 128);
+    design.gridLabel = {4680, 120, 2055, 375};
+    design.gridNames = {u"Command10"_s, u"Command5"_s, u"Command13"_s, u"Command16"_s,
+        u"Command6"_s, u"Command7"_s, u"Command15"_s, u"Command8"_s};
+    design.gridLefts = {6600, 7200, 7800, 8400};
+    design.gridFourthWidth = 855;
+    design.exit = {2160, 0, 1095, 495};
+    design.helpName = u"Command12"_s;
+    design.help = {3240, 0, 1095, 495};
+    design.charName = u"Command11"_s;
+    design.charButton = {120, 5280, 735, 495};
+    design.legendName = u"Label6"_s;
+    design.legend = {840, 5400, 8295, 375};
+    design.legendText = QColor(128, 64, 0);
+    design.legendBackground = Qt::white;
+    design.legendFamily = u"MS Sans Serif"_s;
+    design.legendPoints = 12;
+    design.legendLeadingSpace = true;
+    design.helpText = ExerciseWindow::HelpOneGap;
+    return design;
 }
 
 // What each variant shows: its tag, its suffix hint (none: the person picture instead) and
@@ -117,7 +117,7 @@ QLabel *makeImage(QWidget *parent, const QString &name, int left, int person)
 
 } // namespace
 
-d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameSpec(), parent), m_state(state)
+d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameDesign(), parent), m_state(state)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
