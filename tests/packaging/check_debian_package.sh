@@ -2,6 +2,8 @@
 # Builds the .deb from the build tree, checks its contents and dependencies, unpacks it and
 # starts the unpacked program under a virtual X server until its main menu is on screen.
 set -euo pipefail
+# xwininfo prints window names in the locale's charset; the menu's title has an accented letter.
+export LC_ALL=C.UTF-8
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
