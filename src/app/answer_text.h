@@ -15,4 +15,17 @@ QString TrimSpaces(const QString &text);
 // True when the trimmed, NFC-normalised learner answer equals the NFC-normalised expected one.
 bool AnswersMatch(const QString &learnerAnswer, const QString &expected);
 
+// Every run of spaces inside a text shrunk to one space, described as one replacement of the
+// stretch from the first run to the end of the last run, so that a box can apply it as a
+// single edit. length 0: no run, nothing to replace.
+struct SpaceRunEdit {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QString replacement;
+};
+SpaceRunEdit CollapseSpaceRuns(const QString &text);
+
+// The text with the edit applied.
+QString applySpaceRunEdit(const QString &text, const SpaceRunEdit &edit);
+
 } // namespace zumpo

@@ -167,39 +167,4 @@ QString GapSolution(int gap, const QString &expected)
     return OpensSentence(gap) ? Capitalised(expected) : expected;
 }
 
-SpaceRunEdit CollapseSpaceRuns(const QString &text)
-{
-    SpaceRunEdit edit;
-    qsizetype firstRun = -1;
-    qsizetype lastRunEnd = -1;
-    QString collapsed;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size;) {
-        if (text.at(i) != u' ') {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < size && text.at(end) == u' ')
-            ++end;
-        if (end - i >= 2) {
-            if (firstRun < 0) {
-                firstRun = i;
-                collapsed.reserve(size - i);
-            } else {
-                collapsed.append(QStringView(text).sliced(lastRunEnd, i - lastRunEnd));
-            }
-            collapsed.append(u' ');
-            lastRunEnd = end;
-        }
-        i = end;
-    }
-    if (firstRun < 0)
-        return edit;
-    edit.start = firstRun;
-    edit.length = lastRunEnd - firstRun;
-    edit.replacement = collapsed;
-    return edit;
-}
-
 } // namespace zumpo

@@ -61,14 +61,4 @@ bool GapAnswerAccepted(int gap, const QString &learnerText, const QString &expec
 // The answer as the solution shows it: with a capital where the gap opens a sentence.
 QString GapSolution(int gap, const QString &expected);
 
-// Every run of spaces inside a text shrunk to one space, described as one replacement of the
-// stretch from the first run to the end of the last run, so that a box can apply it as a
-// single edit. length 0: no run, nothing to replace.
-struct SpaceRunEdit {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    QString replacement;
-};
-SpaceRunEdit CollapseSpaceRuns(const QString &text);
-
 } // namespace zumpo

@@ -1,5 +1,6 @@
 #include "exercises/gap_text/gap_text_window.h"
 
+#include "app/answer_text.h"
 #include "app/app_values.h"
 #include "app/navigation.h"
 #include "exercises/gap_text/gap_text_state.h"

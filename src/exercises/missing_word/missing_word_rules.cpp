@@ -7,32 +7,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace zumpo
 {
 
-namespace
-{
-
-// The usual search of two spaces in one pass: an answer box may hold a very long text.
-QString collapsedSpaceRuns(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    bool afterSpace = false;
-    for (const QChar c : text) {
-        const bool space = c == u' ';
-        if (!(space && afterSpace))
-            result.append(c);
-        afterSpace = space;
-    }
-    return result;
-}
-
-} // namespace
-
 QString collapsedSpaces(const QString &text, QStringView search)
 {
     if (search.isEmpty() || search == u" ")
         return text;
+    // The usual search of two spaces in one pass: an answer box may hold a very long text.
     if (search == u"  ")
-        return collapsedSpaceRuns(text);
+        return applySpaceRunEdit(text, CollapseSpaceRuns(text));
     QString result = text;
     qsizetype from = 0;
     qsizetype at;

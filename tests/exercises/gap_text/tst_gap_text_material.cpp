@@ -1,5 +1,7 @@
 #include "exercises/gap_text/gap_text_material.h"
 
+#include "app/answer_text.h"
+
 #include <QTest>
 
 #include <set>
