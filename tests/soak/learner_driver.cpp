@@ -124,6 +124,21 @@ QWidgetList windowsInOrder()
     return all;
 }
 
+// The windows a learner can see with a frame to click or close: menu, exercises, About,
+// background.
+QList<QWidget *> framedWindows()
+{
+    QList<QWidget *> windows;
+    const QWidgetList all = windowsInOrder();
+    for (QWidget *w : all) {
+        const QString name = w->objectName();
+        if (w->isVisible()
+            && (MainWindowNames.contains(name) || name == u"sobre" || name == u"hatter"))
+            windows.append(w);
+    }
+    return windows;
+}
+
 } // namespace
 
 QString Tally::summary() const
@@ -729,14 +744,7 @@ void LearnerDriver::pressAccessKey()
 
 void LearnerDriver::activateAnyWindow()
 {
-    QList<QWidget *> windows;
-    const QWidgetList all = windowsInOrder();
-    for (QWidget *w : all) {
-        const QString name = w->objectName();
-        if (w->isVisible()
-            && (MainWindowNames.contains(name) || name == u"sobre" || name == u"hatter"))
-            windows.append(w);
-    }
+    const QList<QWidget *> windows = framedWindows();
     if (windows.isEmpty())
         return;
     QWidget *w = oneOf(windows);
@@ -745,14 +753,7 @@ void LearnerDriver::activateAnyWindow()
 
 void LearnerDriver::closeByFrame()
 {
-    QList<QWidget *> windows;
-    const QWidgetList all = windowsInOrder();
-    for (QWidget *w : all) {
-        const QString name = w->objectName();
-        if (w->isVisible()
-            && (MainWindowNames.contains(name) || name == u"sobre" || name == u"hatter"))
-            windows.append(w);
-    }
+    const QList<QWidget *> windows = framedWindows();
     if (windows.isEmpty())
         return;
     QPointer<QWidget> w = oneOf(windows);
