@@ -7,6 +7,7 @@
 #include "ui/geometry.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 using zumpo::testing::openWindow;
+using zumpo::testing::removeAllWindows;
 using zumpo::testing::typeText;
 using Kind = MessageRecorder::Entry::Kind;
 
@@ -126,10 +128,7 @@ d5 *TestGapTextWindow::open()
 
 void TestGapTextWindow::closeWindows()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    removeAllWindows();
     settle();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/geometry.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -160,10 +161,7 @@ void TestMissingWordWindow::init()
 
 void TestMissingWordWindow::cleanup()
 {
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget *w : all)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    removeAllWindows();
     m_recorder.reset();
 }
 

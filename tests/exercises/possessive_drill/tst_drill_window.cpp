@@ -9,6 +9,7 @@
 #include "ui/geometry.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +24,7 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 using zumpo::testing::openWindow;
+using zumpo::testing::removeAllWindows;
 using zumpo::testing::typeText;
 
 Q_DECLARE_METATYPE(zumpo::Destination)
@@ -108,11 +110,7 @@ void TestDrillWindow::init()
 
 void TestDrillWindow::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    removeAllWindows();
     m_recorder.reset();
 }
 
