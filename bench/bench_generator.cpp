@@ -15,21 +15,21 @@ int main()
     expected.reserve(items);
     for (int row = 0; row < NounRowCount; ++row) {
         for (int person = 1; person <= 3; ++person)
-            expected.push_back(GenerateAnswer(row, person));
+            expected.push_back(generateAnswer(row, person));
     }
 
     qsizetype sink = 0;
     const double generate = bench::medianNanoseconds(31, 20, [&] {
         for (int row = 0; row < NounRowCount; ++row) {
             for (int person = 1; person <= 3; ++person)
-                sink += GenerateAnswer(row, person).size();
+                sink += generateAnswer(row, person).size();
         }
     }) / items;
     const double accept = bench::medianNanoseconds(31, 20, [&] {
         int i = 0;
         for (int row = 0; row < NounRowCount; ++row) {
             for (int person = 1; person <= 3; ++person, ++i)
-                sink += IsAnswerAccepted(
+                sink += isAnswerAccepted(
                     row, person, expected[std::size_t(i)], expected[std::size_t(i)]);
         }
     }) / items;

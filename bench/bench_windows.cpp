@@ -77,31 +77,31 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     MessageRecorder recorder;
-    SeedRandom(20261222);
+    seedRandom(20261222);
     resetAppValues();
     resetSession();
-    ShowMainMenu();
+    showMainMenu();
     settle();
     bool ok = true;
 
-    // Menu -> d1 -> d4 -> d5 -> Exit, each a create + show + close.
+    // Menu -> drill -> sentences -> gap text -> Exit, each a create + show + close.
     std::vector<double> toD1, toD4, toD5, toMenu;
     for (int cycle = 0; cycle < 31; ++cycle) {
         QElapsedTimer t;
         t.start();
-        GoToExercise(Destination::Exercise1a, findWindow(u"alap"_s));
+        goToExercise(Destination::Exercise1a, findWindow(u"alap"_s));
         settle();
         toD1.push_back(double(t.nsecsElapsed()));
         t.restart();
-        window<d1>(u"d1"_s)->Command6->click();
+        window<DrillWindow>(u"d1"_s)->gridButton(Grid2)->click();
         settle();
         toD4.push_back(double(t.nsecsElapsed()));
         t.restart();
-        window<d4>(u"d4"_s)->Command13->click();
+        window<MissingWordWindow>(u"d4"_s)->gridButton(Grid4)->click();
         settle();
         toD5.push_back(double(t.nsecsElapsed()));
         t.restart();
-        window<d5>(u"d5"_s)->Command3->click();
+        window<GapTextWindow>(u"d5"_s)->exitButton()->click();
         settle();
         toMenu.push_back(double(t.nsecsElapsed()));
     }
@@ -114,73 +114,73 @@ int main(int argc, char *argv[])
     ok = bench::report("transition d4 -> d5", ms(median(toD5)), "ms", 16) && ok;
     ok = bench::report("transition d5 -> menu (Exit)", ms(median(toMenu)), "ms", 16) && ok;
 
-    // d1: a mapped key, a wrong Next, a right Next.
-    GoToExercise(Destination::Exercise1a, findWindow(u"alap"_s));
+    // Drill: a mapped key, a wrong Next, a right Next.
+    goToExercise(Destination::Exercise1a, findWindow(u"alap"_s));
     settle();
-    auto *drill = window<d1>(u"d1"_s);
-    drill->Command1->click();
+    auto *drill = window<DrillWindow>(u"d1"_s);
+    drill->startButton->click();
     settle();
-    drill->Text1->setFocus();
+    drill->answerBox->setFocus();
     // One word's worth of keys at a time, as a learner types an answer.
     int typed = 0;
     const double key = bench::medianNanoseconds(201, 10, [&] {
         if (typed++ % 10 == 0)
-            drill->Text1->setText(u" h"_s);
-        typeKey(drill->Text1, u'\'');
+            drill->answerBox->setText(u" h"_s);
+        typeKey(drill->answerBox, u'\'');
     });
     ok = bench::report("mapped key press into an answer box", ms(key), "ms", 0.2) && ok;
     const double drillWrong = bench::medianNanoseconds(31, 20, [&] {
-        drill->Text1->setText(u" wrong"_s);
-        drill->Command2->click();
+        drill->answerBox->setText(u" wrong"_s);
+        drill->nextButton->click();
         settle();
     });
     ok = bench::report("d1 Next, wrong answer", ms(drillWrong), "ms", 16) && ok;
     // 40 right answers, fewer than the 48 of a core run, each timed on its own.
     const double drillRight = bench::medianNanoseconds(40, 1, [&] {
-        drill->Text1->setText(session().drill.ExpectedAnswer);
-        drill->Command2->click();
+        drill->answerBox->setText(session().drill.expectedAnswer);
+        drill->nextButton->click();
         settle();
     });
     ok = bench::report("d1 Next, right answer and next item", ms(drillRight), "ms", 16) && ok;
 
-    // d4: a wrong Next, a right Next, and Next on a 100,000-character answer.
-    drill->Command6->click();
+    // Sentences: a wrong Next, a right Next, and Next on a 100,000-character answer.
+    drill->gridButton(Grid2)->click();
     settle();
-    auto *sentences = window<d4>(u"d4"_s);
-    sentences->Command1->click();
+    auto *sentences = window<MissingWordWindow>(u"d4"_s);
+    sentences->startButton->click();
     settle();
     const double sentenceWrong = bench::medianNanoseconds(31, 20, [&] {
-        sentences->Text1->setText(u" kert x"_s);
-        sentences->Command2->click();
+        sentences->answerBox->setText(u" kert x"_s);
+        sentences->nextButton->click();
         settle();
     });
     ok = bench::report("d4 Next, wrong answer", ms(sentenceWrong), "ms", 16) && ok;
     const QString longText = longAnswerText();
     const double sentenceLong = bench::medianNanoseconds(11, 1, [&] {
-        sentences->Text1->setText(longText);
-        sentences->Command2->click();
+        sentences->answerBox->setText(longText);
+        sentences->nextButton->click();
         settle();
     });
     ok = bench::report("d4 Next, 100,000 characters in the answer box", ms(sentenceLong), "ms", 50)
         && ok;
 
-    // d5: a wrong Next on a gap, and on a gap holding 100,000 characters.
-    sentences->Command13->click();
+    // Gap text: a wrong Next on a gap, and on a gap holding 100,000 characters.
+    sentences->gridButton(Grid4)->click();
     settle();
-    auto *gaps = window<d5>(u"d5"_s);
-    gaps->Command1->click();
+    auto *gaps = window<GapTextWindow>(u"d5"_s);
+    gaps->startButton->click();
     settle();
-    gaps->Text1[0]->setFocus();
+    gaps->gaps[0]->setFocus();
     settle();
     const double gapWrong = bench::medianNanoseconds(31, 20, [&] {
-        gaps->Text1[0]->setText(u"Budapest x"_s);
-        gaps->Command2->click();
+        gaps->gaps[0]->setText(u"Budapest x"_s);
+        gaps->nextButton->click();
         settle();
     });
     ok = bench::report("d5 Next on a gap, wrong answer", ms(gapWrong), "ms", 16) && ok;
     const double gapLong = bench::medianNanoseconds(11, 1, [&] {
-        gaps->Text1[0]->setText(longText);
-        gaps->Command2->click();
+        gaps->gaps[0]->setText(longText);
+        gaps->nextButton->click();
         settle();
     });
     ok = bench::report("d5 Next on a gap holding 100,000 characters", ms(gapLong), "ms", 50) && ok;

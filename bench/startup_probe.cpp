@@ -78,6 +78,6 @@ int main(int argc, char *argv[])
     const bool untilMenu = argc > 1 && QByteArray(argv[1]) == "menu";
     Watcher watcher(untilMenu);
     application.installEventFilter(&watcher);
-    zumpo::StartProgram();
+    zumpo::startProgram();
     return QApplication::exec();
 }

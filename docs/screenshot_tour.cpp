@@ -97,66 +97,69 @@ void answer(QLineEdit *box, const QString &text)
 void menuScene()
 {
     closeAll();
-    ShowMainMenu();
+    showMainMenu();
     shoot(nullptr, u"menu.png"_s);
 }
 
 void aboutScene()
 {
     closeAll();
-    app().AboutShownOnce = 1; // as after the splash
-    auto *menu = qobject_cast<alap *>(ShowMainMenu());
-    menu->mnuabout_Click();
+    app().aboutShownOnce = 1; // as after the splash
+    auto *menu = qobject_cast<MainMenu *>(showMainMenu());
+    menu->showAbout();
     // Centred over the menu, where it opens.
-    shoot(sobre::instance(), u"about.png"_s);
+    shoot(AboutWindow::instance(), u"about.png"_s);
 }
 
 void drillScene()
 {
     closeAll();
-    auto *window = qobject_cast<d1 *>(GoToExercise(Destination::Exercise1ac, ShowMainMenu()));
+    auto *window
+        = qobject_cast<DrillWindow *>(goToExercise(Destination::Exercise1ac, showMainMenu()));
     settle(300);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
     DrillState &state = session().drill;
     for (int item = 0; item < 7; ++item) {
         // One slip on the way: the item is then logged with its star.
         if (item == 3)
-            answer(window->Text1, state.ExpectedAnswer + u"x"_s);
-        answer(window->Text1, state.ExpectedAnswer);
+            answer(window->answerBox, state.expectedAnswer + u"x"_s);
+        answer(window->answerBox, state.expectedAnswer);
     }
     // The learner is half-way through the next answer.
-    const QString expected = state.ExpectedAnswer;
-    window->Text1->setFocus();
-    window->Text1->setText(u" "_s + expected.left(expected.size() - 2));
+    const QString expected = state.expectedAnswer;
+    window->answerBox->setFocus();
+    window->answerBox->setText(u" "_s + expected.left(expected.size() - 2));
     shoot(window, u"drill.png"_s);
 }
 
 void sentencesScene()
 {
     closeAll();
-    auto *window = qobject_cast<d4 *>(GoToExercise(Destination::Exercise2, ShowMainMenu()));
+    auto *window
+        = qobject_cast<MissingWordWindow *>(goToExercise(Destination::Exercise2, showMainMenu()));
     settle(300);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
     MissingWordState &state = session().missingWord;
     for (int item = 0; item < 4; ++item)
-        answer(window->Text1, state.AnswerList[std::size_t(state.ItemIndex)]);
+        answer(window->answerBox, state.answerList[std::size_t(state.itemIndex)]);
     shoot(window, u"sentences.png"_s);
 }
 
 void gapTextScene()
 {
     closeAll();
-    auto *window = qobject_cast<d5 *>(GoToExercise(Destination::Exercise4, ShowMainMenu()));
+    auto *window
+        = qobject_cast<GapTextWindow *>(goToExercise(Destination::Exercise4, showMainMenu()));
     settle(300);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     for (int gap = 0; gap < 7; ++gap) {
-        answer(window->Text1.at(std::size_t(gap)), GapAnswer(gap));
+        answer(window->gaps.at(std::size_t(gap)), gapAnswer(gap));
         settle(50);
     }
     // The next gap is on its way to its answer, with the legend called up.
     QTest::mouseClick(window->charButton(), Qt::LeftButton);
-    TextBox *gap = window->Text1.at(7);
+    TextBox *gap = window->gaps.at(7);
     gap->setFocus();
     QCoreApplication::processEvents();
     gap->end(false);
@@ -181,7 +184,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     installWindowIcon();
-    SeedRandom(11);
+    seedRandom(11);
     // No message box stands in the way; the pictures show the windows themselves.
     MessageRecorder quiet;
 

@@ -26,7 +26,7 @@ namespace zumpo
 namespace
 {
 
-QPointer<sobre> g_about;
+QPointer<AboutWindow> g_about;
 
 const QColor Silver(192, 192, 192);
 
@@ -49,9 +49,9 @@ QPixmap framePicture(const QString &resource, const QLabel *box)
 
 } // namespace
 
-const QString sobre::InformationTitle = u"About Zump\u00F3!"_s;
+const QString AboutWindow::InformationTitle = u"About Zump\u00F3!"_s;
 
-QString sobre::InformationText()
+QString AboutWindow::informationText()
 {
     const QString indent(5, u' ');
     const QString origin = indent
@@ -68,7 +68,7 @@ QString sobre::InformationText()
     return origin + CrLf + CrLf + content + CrLf + CrLf + contact;
 }
 
-sobre::sobre(QWidget *parent) : QWidget(parent)
+AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"sobre"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,75 +80,76 @@ sobre::sobre(QWidget *parent) : QWidget(parent)
     setFont(designFont(u"MS Sans Serif", 12));
     setCursor(Qt::WaitCursor);
 
-    SSPanel1 = new Panel3D(QString(), this);
-    SSPanel1->setObjectName(u"SSPanel1"_s);
-    SSPanel1->setAccessibleName(u"About Zump\u00F3!"_s);
-    setColors(SSPanel1, Qt::black, Silver);
-    placeTwips(SSPanel1, 120, 120, 5175, 3135);
+    framePanel = new Panel3D(QString(), this);
+    framePanel->setObjectName(u"SSPanel1"_s);
+    framePanel->setAccessibleName(u"About Zump\u00F3!"_s);
+    setColors(framePanel, Qt::black, Silver);
+    placeTwips(framePanel, 120, 120, 5175, 3135);
 
-    SSPanel2 = new Panel3D(u"Z U M P \u00D3 !"_s, SSPanel1);
-    SSPanel2->setObjectName(u"SSPanel2"_s);
-    SSPanel2->setAccessibleName(u"Zump\u00F3!"_s);
-    SSPanel2->setFont(designFont(u"Times New Roman", 18));
-    setColors(SSPanel2, Qt::black, Silver);
-    placeTwips(SSPanel2, 1200, 480, 2655, 495);
+    titlePanel = new Panel3D(u"Z U M P \u00D3 !"_s, framePanel);
+    titlePanel->setObjectName(u"SSPanel2"_s);
+    titlePanel->setAccessibleName(u"Zump\u00F3!"_s);
+    titlePanel->setFont(designFont(u"Times New Roman", 18));
+    setColors(titlePanel, Qt::black, Silver);
+    placeTwips(titlePanel, 1200, 480, 2655, 495);
 
     const LabelLook plain{Qt::black, {}, Qt::AlignLeft | Qt::AlignTop, false, true};
-    Label5 = makeLabel(SSPanel1, u"Label5"_s,
+    subtitleLabel = makeLabel(framePanel, u"Label5"_s,
         u"(Magyar mint idegen nyelv     Hungarian as a foreign language)"_s, 1080, 960, 3135, 615,
         designFont(u"Times New Roman", 12, FontStyle::Regular),
         LabelLook{Qt::black, {}, Qt::AlignHCenter | Qt::AlignTop, false, true});
     // The English name must fit its line, as it did in the label's designed width: the
     // substitute serif runs a few pixels wider, so its letters stand a little closer.
-    QFont heading = Label5->font();
+    QFont heading = subtitleLabel->font();
     heading.setLetterSpacing(QFont::PercentageSpacing, 97);
-    Label5->setFont(heading);
-    Label1 = makeLabel(SSPanel1, u"Label1"_s, u"On the basis of the book: Zump\u00F3"_s, 360, 1680,
-        3975, 255, designFont(u"Times New Roman", 9, FontStyle::Italic), plain);
-    Label4 = makeLabel(SSPanel1, u"Label4"_s, u"Programmed by\nthe Zump\u00F3 team"_s, 360, 2040,
-        1455, 615, designFont(u"Times New Roman", 9, FontStyle::Regular), plain);
-    Label6 = makeLabel(SSPanel1, u"Label6"_s, u"For more information click here:"_s, 1920, 2760,
-        2775, 255, designFont(u"Times New Roman", 9.75, FontStyle::Italic), plain);
+    subtitleLabel->setFont(heading);
+    bookLabel = makeLabel(framePanel, u"Label1"_s, u"On the basis of the book: Zump\u00F3"_s, 360,
+        1680, 3975, 255, designFont(u"Times New Roman", 9, FontStyle::Italic), plain);
+    creditLabel = makeLabel(framePanel, u"Label4"_s, u"Programmed by\nthe Zump\u00F3 team"_s, 360,
+        2040, 1455, 615, designFont(u"Times New Roman", 9, FontStyle::Regular), plain);
+    moreInfoLabel = makeLabel(framePanel, u"Label6"_s, u"For more information click here:"_s, 1920,
+        2760, 2775, 255, designFont(u"Times New Roman", 9.75, FontStyle::Italic), plain);
 
-    Image2 = makePicture(SSPanel1, u"Image2"_s, u"More information"_s, 4680, 2640, 360, 360);
-    Image2->setPixmap(framePicture(u":/pictures/about/information.svg"_s, Image2));
-    Image2->setCursor(Qt::PointingHandCursor);
+    informationIcon
+        = makePicture(framePanel, u"Image2"_s, u"More information"_s, 4680, 2640, 360, 360);
+    informationIcon->setPixmap(
+        framePicture(u":/pictures/about/information.svg"_s, informationIcon));
+    informationIcon->setCursor(Qt::PointingHandCursor);
     // Reachable from the keyboard too: Tab to it, then Space or Enter.
-    Image2->setFocusPolicy(Qt::TabFocus);
-    Image2->installEventFilter(this);
-    Image1 = makePicture(SSPanel1, u"Image1"_s, u"Animation"_s, 4560, 120, 495, 495);
+    informationIcon->setFocusPolicy(Qt::TabFocus);
+    informationIcon->installEventFilter(this);
+    animation = makePicture(framePanel, u"Image1"_s, u"Animation"_s, 4560, 120, 495, 495);
 
-    Command1 = makeButton(
+    okButton = makeButton(
         this, u"Command1"_s, u"&OK"_s, 360, 2760, 855, 375, designFont(u"MS Sans Serif", 9.75));
-    setColors(Command1, Qt::black, Silver);
-    Command1->setAutoDefault(true);
-    Command1->hide();
-    connect(Command1, &QPushButton::clicked, this, &sobre::Command1_Click);
+    setColors(okButton, Qt::black, Silver);
+    okButton->setAutoDefault(true);
+    okButton->hide();
+    connect(okButton, &QPushButton::clicked, this, &AboutWindow::confirm);
 
-    const std::array<QLabel **, 3> frames{&Image3, &Image4, &Image5};
     for (int i = 0; i < 3; ++i) {
-        *frames[std::size_t(i)] = makePicture(this, u"Image%1"_s.arg(i + 3),
+        animationFrames[std::size_t(i)] = makePicture(this, u"Image%1"_s.arg(i + 3),
             u"Animation frame %1"_s.arg(i + 1), 240 + 720 * i, 3000, 615, 495);
-        QLabel *frame = *frames[std::size_t(i)];
-        frame->setPixmap(framePicture(u":/pictures/about/frame%1.svg"_s.arg(i + 1), Image1));
+        QLabel *frame = animationFrames[std::size_t(i)];
+        frame->setPixmap(framePicture(u":/pictures/about/frame%1.svg"_s.arg(i + 1), animation));
         frame->hide();
     }
 
-    setTabOrder(Command1, Image2);
+    setTabOrder(okButton, informationIcon);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
-    Timer1->setInterval(800);
-    connect(Timer1, &QTimer::timeout, this, &sobre::Timer1_Timer);
-    Timer1->start();
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(u"Timer2"_s);
-    Timer2->setInterval(700);
-    connect(Timer2, &QTimer::timeout, this, &sobre::Timer2_Timer);
-    Timer2->start();
+    splashTimer = new QTimer(this);
+    splashTimer->setObjectName(u"Timer1"_s);
+    splashTimer->setInterval(800);
+    connect(splashTimer, &QTimer::timeout, this, &AboutWindow::endSplash);
+    splashTimer->start();
+    animationTimer = new QTimer(this);
+    animationTimer->setObjectName(u"Timer2"_s);
+    animationTimer->setInterval(700);
+    connect(animationTimer, &QTimer::timeout, this, &AboutWindow::advanceAnimation);
+    animationTimer->start();
 }
 
-sobre *sobre::showWindow()
+AboutWindow *AboutWindow::showWindow()
 {
     if (g_about) {
         g_about->show();
@@ -156,109 +157,109 @@ sobre *sobre::showWindow()
         g_about->activateWindow();
         return g_about;
     }
-    g_about = new sobre;
-    g_about->Form_Load();
+    g_about = new AboutWindow;
+    g_about->load();
     return g_about;
 }
 
-sobre *sobre::instance()
+AboutWindow *AboutWindow::instance()
 {
     return g_about;
 }
 
-void sobre::Form_Load()
+void AboutWindow::load()
 {
-    CentreOnScreen(this);
-    MakeTopmost(this);
-    Image1->setPixmap(Image3->pixmap());
+    centreOnScreen(this);
+    makeTopmost(this);
+    animation->setPixmap(animationFrames[0]->pixmap());
     show();
     // The frame is known once shown: centre the whole window.
-    CentreOnScreen(this);
-    if (app().AboutShownOnce == 0) {
+    centreOnScreen(this);
+    if (app().aboutShownOnce == 0) {
         setCursor(Qt::WaitCursor);
-        Command1->hide();
+        okButton->hide();
     } else {
         unsetCursor();
-        Command1->show();
-        Timer1->stop();
+        okButton->show();
+        splashTimer->stop();
     }
 }
 
-bool sobre::inSplashMode() const
+bool AboutWindow::inSplashMode() const
 {
-    return Timer1->isActive() || m_splashEndPending;
+    return splashTimer->isActive() || m_splashEndPending;
 }
 
-void sobre::Timer1_Timer()
+void AboutWindow::endSplash()
 {
     // A message box open over the splash belongs to it; the splash ends once it is closed.
     if (m_informationOpen) {
-        Timer1->stop();
+        splashTimer->stop();
         m_splashEndPending = true;
         return;
     }
-    Timer1->stop();
+    splashTimer->stop();
     m_splashEndPending = false;
-    ShowMainMenu();
+    showMainMenu();
     m_closingBySplashTimer = true;
     close();
 }
 
-void sobre::Timer2_Timer()
+void AboutWindow::advanceAnimation()
 {
-    const qint64 shown = Image1->pixmap().cacheKey();
-    if (shown == Image3->pixmap().cacheKey())
-        Image1->setPixmap(Image4->pixmap());
-    else if (shown == Image4->pixmap().cacheKey())
-        Image1->setPixmap(Image5->pixmap());
-    else if (shown == Image5->pixmap().cacheKey())
-        Image1->setPixmap(Image3->pixmap());
+    const qint64 shown = animation->pixmap().cacheKey();
+    if (shown == animationFrames[0]->pixmap().cacheKey())
+        animation->setPixmap(animationFrames[1]->pixmap());
+    else if (shown == animationFrames[1]->pixmap().cacheKey())
+        animation->setPixmap(animationFrames[2]->pixmap());
+    else if (shown == animationFrames[2]->pixmap().cacheKey())
+        animation->setPixmap(animationFrames[0]->pixmap());
 }
 
-void sobre::Command1_Click()
+void AboutWindow::confirm()
 {
     close();
 }
 
-void sobre::Image2_Click()
+void AboutWindow::showInformation()
 {
-    QPointer<sobre> self(this);
+    QPointer<AboutWindow> self(this);
     m_informationOpen = true;
-    messages().showMessage(this, InformationTitle, InformationText(), MessageIcon::Information);
+    messages().showMessage(this, InformationTitle, informationText(), MessageIcon::Information);
     if (!self)
         return;
     m_informationOpen = false;
     if (m_splashEndPending)
-        Timer1_Timer();
+        endSplash();
 }
 
-void sobre::closeEvent(QCloseEvent *event)
+void AboutWindow::closeEvent(QCloseEvent *event)
 {
     // The splash offers no way to dismiss it: only its own timer closes it.
     if (inSplashMode() && !m_closingBySplashTimer) {
         event->ignore();
         return;
     }
-    Timer1->stop();
-    Timer2->stop();
-    app().AboutShownOnce = 1;
+    splashTimer->stop();
+    animationTimer->stop();
+    app().aboutShownOnce = 1;
     event->accept();
 }
 
-bool sobre::eventFilter(QObject *watched, QEvent *event)
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Image2) {
+    if (watched == informationIcon) {
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton
-                && Image2->rect().contains(mouse->position().toPoint())) {
-                Image2_Click();
+                && informationIcon->rect().contains(mouse->position().toPoint())) {
+                showInformation();
                 return true;
             }
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Image2_Click();
+                showInformation();
                 return true;
             }
         }

@@ -1,11 +1,12 @@
 #pragma once
 
-// sobre: the about window. At program start it is the splash (hourglass pointer, no OK
+// The about window. At program start it is the splash (hourglass pointer, no OK
 // button): after 800 ms it shows the main menu and closes. Opened later from the menu's
 // Help it is the About window with its OK button. In both modes its picture cycles through
 // three frames, and its small information icon shows a message about the program.
 
 #include <QWidget>
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -16,41 +17,39 @@ namespace zumpo
 
 class Panel3D;
 
-class sobre : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit sobre(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     // Shows the about window: loads it when it is not open, else only brings it forward.
-    static sobre *showWindow();
+    static AboutWindow *showWindow();
     // The about window while it exists, else null.
-    static sobre *instance();
+    static AboutWindow *instance();
 
-    void Form_Load();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Command1_Click();
-    void Image2_Click();
+    void load();
+    void endSplash();
+    void advanceAnimation();
+    void confirm(); // "&OK"
+    void showInformation();
 
     // Title and text of the information message.
     static const QString InformationTitle;
-    static QString InformationText();
+    static QString informationText();
 
-    Panel3D *SSPanel1 = nullptr;
-    Panel3D *SSPanel2 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Image2 = nullptr; // the information icon
-    QLabel *Image1 = nullptr; // the animated picture
-    QPushButton *Command1 = nullptr; // "&OK"
-    QLabel *Image3 = nullptr; // the three frames of the animation, hidden
-    QLabel *Image4 = nullptr;
-    QLabel *Image5 = nullptr;
-    QTimer *Timer1 = nullptr; // ends the splash
-    QTimer *Timer2 = nullptr; // advances the animation
+    Panel3D *framePanel = nullptr;
+    Panel3D *titlePanel = nullptr;
+    QLabel *subtitleLabel = nullptr;
+    QLabel *bookLabel = nullptr;
+    QLabel *creditLabel = nullptr;
+    QLabel *moreInfoLabel = nullptr;
+    QLabel *informationIcon = nullptr; // the information icon
+    QLabel *animation = nullptr; // the animated picture
+    QPushButton *okButton = nullptr; // "&OK"
+    std::array<QLabel *, 3> animationFrames{}; // the three frames of the animation, hidden
+    QTimer *splashTimer = nullptr; // ends the splash
+    QTimer *animationTimer = nullptr; // advances the animation
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -3,7 +3,7 @@
 namespace zumpo
 {
 
-QString TrimSpaces(const QString &text)
+QString trimSpaces(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -14,16 +14,16 @@ QString TrimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-bool AnswersMatch(const QString &learnerAnswer, const QString &expected)
+bool answersMatch(const QString &learnerAnswer, const QString &expected)
 {
-    const QString learner = TrimSpaces(learnerAnswer);
+    const QString learner = trimSpaces(learnerAnswer);
     if (learner == expected)
         return true;
     return learner.normalized(QString::NormalizationForm_C)
         == expected.normalized(QString::NormalizationForm_C);
 }
 
-SpaceRunEdit CollapseSpaceRuns(const QString &text)
+SpaceRunEdit collapseSpaceRuns(const QString &text)
 {
     SpaceRunEdit edit;
     qsizetype firstRun = -1;

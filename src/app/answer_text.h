@@ -10,10 +10,10 @@ namespace zumpo
 {
 
 // Removes leading and trailing spaces (only U+0020, as the answer boxes treat them).
-QString TrimSpaces(const QString &text);
+QString trimSpaces(const QString &text);
 
 // True when the trimmed, NFC-normalised learner answer equals the NFC-normalised expected one.
-bool AnswersMatch(const QString &learnerAnswer, const QString &expected);
+bool answersMatch(const QString &learnerAnswer, const QString &expected);
 
 // Every run of spaces inside a text shrunk to one space, described as one replacement of the
 // stretch from the first run to the end of the last run, so that a box can apply it as a
@@ -23,7 +23,7 @@ struct SpaceRunEdit {
     qsizetype length = 0;
     QString replacement;
 };
-SpaceRunEdit CollapseSpaceRuns(const QString &text);
+SpaceRunEdit collapseSpaceRuns(const QString &text);
 
 // The text with the edit applied.
 QString applySpaceRunEdit(const QString &text, const SpaceRunEdit &edit);

@@ -18,11 +18,11 @@ void resetAppValues()
     g_values = AppValues{};
 }
 
-void InitMessageTexts()
+void initMessageTexts()
 {
-    g_values.MsgWrong
+    g_values.msgWrong
         = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-    g_values.MsgTitle = QStringLiteral("  Zump\u00F3!");
+    g_values.msgTitle = QStringLiteral("  Zump\u00F3!");
 }
 
 } // namespace zumpo

@@ -13,10 +13,10 @@ namespace zumpo
 
 namespace
 {
-QPointer<hatter> g_background;
+QPointer<BackgroundWindow> g_background;
 }
 
-hatter::hatter(QWidget *parent) : QWidget(parent)
+BackgroundWindow::BackgroundWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"hatter"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -24,10 +24,10 @@ hatter::hatter(QWidget *parent) : QWidget(parent)
     setColors(this, Qt::black, QColor(224, 224, 224));
 }
 
-hatter *hatter::showBackground()
+BackgroundWindow *BackgroundWindow::showBackground()
 {
     if (!g_background) {
-        g_background = new hatter;
+        g_background = new BackgroundWindow;
         // Cover the screen even where no window manager maximises it.
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             g_background->setGeometry(screen->availableGeometry());
@@ -36,7 +36,7 @@ hatter *hatter::showBackground()
     return g_background;
 }
 
-hatter *hatter::instance()
+BackgroundWindow *BackgroundWindow::instance()
 {
     return g_background;
 }

@@ -7,6 +7,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zumpo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zumpo"));
-    zumpo::StartProgram();
+    zumpo::startProgram();
     return QApplication::exec();
 }

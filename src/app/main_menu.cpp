@@ -28,7 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zumpo
 {
 
-alap::alap(QWidget *parent) : QMainWindow(parent)
+MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(u"alap"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,15 +40,15 @@ alap::alap(QWidget *parent) : QMainWindow(parent)
     m_client->setMinimumSize(twipsSize(5985, 6915));
     setCentralWidget(m_client);
 
-    Panel3D1 = new Panel3D(u"Choose an exercise and click the icon"_s, m_client);
-    Panel3D1->setObjectName(u"Panel3D1"_s);
-    Panel3D1->setFont(designFont(u"Times New Roman", 14.25));
-    setColors(Panel3D1, QColor(0, 128, 128), QColor(192, 192, 192));
-    placeTwips(Panel3D1, 360, 240, 5295, 750);
+    headingPanel = new Panel3D(u"Choose an exercise and click the icon"_s, m_client);
+    headingPanel->setObjectName(u"Panel3D1"_s);
+    headingPanel->setFont(designFont(u"Times New Roman", 14.25));
+    setColors(headingPanel, QColor(0, 128, 128), QColor(192, 192, 192));
+    placeTwips(headingPanel, 360, 240, 5295, 750);
 
     struct Row {
-        AniButton *alap::*button;
-        QLabel *alap::*label;
+        AniButton *MainMenu::*button;
+        QLabel *MainMenu::*label;
         QString buttonName;
         QString caption;
         QString picture;
@@ -61,27 +61,29 @@ alap::alap(QWidget *parent) : QMainWindow(parent)
         std::optional<Destination> destination;
     };
     const std::array<Row, 8> rows{{
-        {&alap::AniButton1, &alap::Label1, u"AniButton1"_s, u"1&a"_s, u"1a"_s, 1200, u"Label1"_s,
-            1200, 3855, 495, u"Put in the correct possessive suffixes. (1st person plural)"_s,
+        {&MainMenu::button1a, &MainMenu::description1a, u"AniButton1"_s, u"1&a"_s, u"1a"_s, 1200,
+            u"Label1"_s, 1200, 3855, 495,
+            u"Put in the correct possessive suffixes. (1st person plural)"_s,
             Destination::Exercise1a},
-        {&alap::AniPushButton1, &alap::Label3, u"AniPushButton1"_s, u"1&b"_s, u"1b"_s, 1800,
-            u"Label3"_s, 1800, 3855, 495,
+        {&MainMenu::button1b, &MainMenu::description1b, u"AniPushButton1"_s, u"1&b"_s, u"1b"_s,
+            1800, u"Label3"_s, 1800, 3855, 495,
             u"Put in the correct possessive suffixes. (2nd person plural)"_s,
             Destination::Exercise1b},
-        {&alap::AniButton4, &alap::Label4, u"AniButton4"_s, u"1&c"_s, u"1c"_s, 2400, u"Label4"_s,
-            2400, 3855, 495, u"Put in the correct possessive suffixes. (3rd person plural)"_s,
+        {&MainMenu::button1c, &MainMenu::description1c, u"AniButton4"_s, u"1&c"_s, u"1c"_s, 2400,
+            u"Label4"_s, 2400, 3855, 495,
+            u"Put in the correct possessive suffixes. (3rd person plural)"_s,
             Destination::Exercise1c},
-        {&alap::AniButton3, &alap::Label2, u"AniButton3"_s, u"&1a-c"_s, u"1ac"_s, 3000, u"Label2"_s,
-            3000, 4335, 495, u"Put in the correct possessive suffixes. (plural)"_s,
-            Destination::Exercise1ac},
-        {&alap::AniPushButton3, &alap::Label6, u"AniPushButton3"_s, u"&2"_s, u"2"_s, 3600,
+        {&MainMenu::button1ac, &MainMenu::description1ac, u"AniButton3"_s, u"&1a-c"_s, u"1ac"_s,
+            3000, u"Label2"_s, 3000, 4335, 495,
+            u"Put in the correct possessive suffixes. (plural)"_s, Destination::Exercise1ac},
+        {&MainMenu::button2, &MainMenu::description2, u"AniPushButton3"_s, u"&2"_s, u"2"_s, 3600,
             u"Label6"_s, 3720, 4215, 375, u"Put in the missing word  or suffix."_s,
             Destination::Exercise2},
-        {&alap::AniPushButton4, &alap::Label7, u"AniPushButton4"_s, u"&3"_s, u"3"_s, 4200,
+        {&MainMenu::button3, &MainMenu::description3, u"AniPushButton4"_s, u"&3"_s, u"3"_s, 4200,
             u"Label7"_s, 4200, 4095, 375, QString(), Destination::Exercise3},
-        {&alap::AniPushButton2, &alap::Label5, u"AniPushButton2"_s, u"&4"_s, u"4"_s, 4800,
+        {&MainMenu::button4, &MainMenu::description4, u"AniPushButton2"_s, u"&4"_s, u"4"_s, 4800,
             u"Label5"_s, 4920, 4095, 375, u"Fill in the gaps."_s, Destination::Exercise4},
-        {&alap::AniPushButton5, &alap::Label8, u"AniPushButton5"_s, u"&6"_s, u"6"_s, 5400,
+        {&MainMenu::button6, &MainMenu::description6, u"AniPushButton5"_s, u"&6"_s, u"6"_s, 5400,
             u"Label8"_s, 5520, 4095, 375, QString(), std::nullopt},
     }};
     const QFont captionFont = designFont(u"MS Sans Serif", 13.5);
@@ -109,50 +111,50 @@ alap::alap(QWidget *parent) : QMainWindow(parent)
         if (row.destination) {
             const Destination destination = *row.destination;
             connect(button, &AniButton::clicked, this,
-                [this, destination] { GoToExercise(destination, this); });
+                [this, destination] { goToExercise(destination, this); });
         }
         if (previous)
             setTabOrder(previous, button);
         previous = button;
     }
 
-    Command1 = makeButton(m_client, u"Command1"_s, u"&End"_s, 2280, 6240, 1215, 495,
+    endButton = makeButton(m_client, u"Command1"_s, u"&End"_s, 2280, 6240, 1215, 495,
         designFont(u"MS Sans Serif", 12));
     // The system window-background colour.
-    setColors(Command1, palette().color(QPalette::ButtonText), palette().color(QPalette::Base));
-    QPalette endPalette = Command1->palette();
+    setColors(endButton, palette().color(QPalette::ButtonText), palette().color(QPalette::Base));
+    QPalette endPalette = endButton->palette();
     endPalette.setColor(QPalette::Button, palette().color(QPalette::Base));
-    Command1->setPalette(endPalette);
-    Command1->setAutoDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &alap::Command1_Click);
-    setTabOrder(previous, Command1);
+    endButton->setPalette(endPalette);
+    endButton->setAutoDefault(true);
+    connect(endButton, &QPushButton::clicked, this, &MainMenu::endProgram);
+    setTabOrder(previous, endButton);
 
-    mnuHelp = menuBar()->addMenu(u"&Help"_s);
-    mnuHelp->setObjectName(u"mnuHelp"_s);
-    mnuabout = mnuHelp->addAction(u"&About..."_s);
-    mnuabout->setObjectName(u"mnuabout"_s);
-    connect(mnuabout, &QAction::triggered, this, &alap::mnuabout_Click);
-    mnuHow = mnuHelp->addAction(u"&How to ..."_s);
-    mnuHow->setObjectName(u"mnuHow"_s);
-    mnuHow->setVisible(false);
+    helpMenu = menuBar()->addMenu(u"&Help"_s);
+    helpMenu->setObjectName(u"mnuHelp"_s);
+    aboutAction = helpMenu->addAction(u"&About..."_s);
+    aboutAction->setObjectName(u"mnuabout"_s);
+    connect(aboutAction, &QAction::triggered, this, &MainMenu::showAbout);
+    howToAction = helpMenu->addAction(u"&How to ..."_s);
+    howToAction->setObjectName(u"mnuHow"_s);
+    howToAction->setVisible(false);
 }
 
-void alap::Form_Load()
+void MainMenu::load()
 {
-    hatter::showBackground();
+    BackgroundWindow::showBackground();
     adjustSize();
-    CentreOnScreen(this);
-    InitMessageTexts();
-    app().MsgTitle += LessonSuffix;
-    setWindowTitle(app().MsgTitle);
-    MakeTopmost(this);
+    centreOnScreen(this);
+    initMessageTexts();
+    app().msgTitle += LessonSuffix;
+    setWindowTitle(app().msgTitle);
+    makeTopmost(this);
 }
 
-void alap::Command1_Click()
+void MainMenu::endProgram()
 {
     // End: the background goes first, then the program stops at once. The other windows
     // leave the screen without their close handling, and no further event is handled.
-    if (hatter *background = hatter::instance())
+    if (BackgroundWindow *background = BackgroundWindow::instance())
         background->close();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
@@ -160,22 +162,22 @@ void alap::Command1_Click()
     QApplication::exit(0);
 }
 
-void alap::mnuabout_Click()
+void MainMenu::showAbout()
 {
-    sobre *about = sobre::showWindow();
-    about->Timer1->stop();
+    AboutWindow *about = AboutWindow::showWindow();
+    about->splashTimer->stop();
     about->unsetCursor();
-    about->Command1->setEnabled(true);
-    about->Command1->show();
+    about->okButton->setEnabled(true);
+    about->okButton->show();
 }
 
-QWidget *ShowMainMenu()
+QWidget *showMainMenu()
 {
-    auto *menu = new alap;
-    menu->Form_Load();
+    auto *menu = new MainMenu;
+    menu->load();
     menu->show();
     // Now that the frame is known, centre the whole window.
-    CentreOnScreen(menu);
+    centreOnScreen(menu);
     return menu;
 }
 

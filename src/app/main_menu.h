@@ -1,8 +1,8 @@
 #pragma once
 
-// alap: the main menu from which the learner chooses an exercise. Eight rows of a picture
+// The main menu from which the learner chooses an exercise. Eight rows of a picture
 // button and its description under a heading panel; "&End" ends the program; the Help menu
-// opens the About window. Every showing creates it afresh and runs Form_Load.
+// opens the About window. Every showing creates it afresh and runs load().
 
 #include <QMainWindow>
 
@@ -17,45 +17,45 @@ namespace zumpo
 class AniButton;
 class Panel3D;
 
-class alap : public QMainWindow
+class MainMenu : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit alap(QWidget *parent = nullptr);
+    explicit MainMenu(QWidget *parent = nullptr);
 
     // Shows the background, centres the menu, rebuilds the message texts and the caption.
-    void Form_Load();
+    void load();
 
     QWidget *client() const { return m_client; }
 
-    Panel3D *Panel3D1 = nullptr;
+    Panel3D *headingPanel = nullptr;
 
-    AniButton *AniButton1 = nullptr; // "1&a"
-    AniButton *AniPushButton1 = nullptr; // "1&b"
-    AniButton *AniButton4 = nullptr; // "1&c"
-    AniButton *AniButton3 = nullptr; // "&1a-c"
-    AniButton *AniPushButton3 = nullptr; // "&2"
-    AniButton *AniPushButton4 = nullptr; // "&3"
-    AniButton *AniPushButton2 = nullptr; // "&4"
-    AniButton *AniPushButton5 = nullptr; // "&6", no action
+    AniButton *button1a = nullptr; // "1&a"
+    AniButton *button1b = nullptr; // "1&b"
+    AniButton *button1c = nullptr; // "1&c"
+    AniButton *button1ac = nullptr; // "&1a-c"
+    AniButton *button2 = nullptr; // "&2"
+    AniButton *button3 = nullptr; // "&3"
+    AniButton *button4 = nullptr; // "&4"
+    AniButton *button6 = nullptr; // "&6", no action
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label8 = nullptr;
+    QLabel *description1a = nullptr;
+    QLabel *description1b = nullptr;
+    QLabel *description1c = nullptr;
+    QLabel *description1ac = nullptr;
+    QLabel *description2 = nullptr;
+    QLabel *description3 = nullptr;
+    QLabel *description4 = nullptr;
+    QLabel *description6 = nullptr;
 
-    QPushButton *Command1 = nullptr; // "&End"
+    QPushButton *endButton = nullptr; // "&End"
 
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuabout = nullptr;
-    QAction *mnuHow = nullptr; // hidden, no action
+    QMenu *helpMenu = nullptr;
+    QAction *aboutAction = nullptr;
+    QAction *howToAction = nullptr; // hidden, no action
 
-    void Command1_Click();
-    void mnuabout_Click();
+    void endProgram();
+    void showAbout();
 
 private:
     QWidget *m_client = nullptr;

@@ -7,11 +7,6 @@
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-using namespace Qt::Literals::StringLiterals;
-
 namespace zumpo
 {
 
@@ -40,65 +35,33 @@ namespace
 
 QWidget *openDrill(Destination destination)
 {
-    auto *window = new d1(session().drill);
+    auto *window = new DrillWindow(session().drill);
     window->open();
-    switch (destination) {
-    case Destination::Exercise1a:
-        window->Command10->setEnabled(false);
-        window->Label7->setText(u"1a."_s);
-        window->Label3->show();
-        window->Label3->setText(u"-nk/-unk/-\u00FCnk"_s);
-        break;
-    case Destination::Exercise1b:
-        window->Command5->setEnabled(false);
-        window->Label7->setText(u"1b."_s);
-        window->Label3->show();
-        window->Label3->setText(u"-(o)tok/-(a)tok/-(e)tek/-(\u00F6)t\u00F6k"_s);
-        break;
-    case Destination::Exercise1c:
-        window->Command13->setEnabled(false);
-        window->Label7->setText(u"1c."_s);
-        window->Label3->show();
-        window->Label3->setText(u"-uk/-juk/-\u00FCk/-j\u00FCk"_s);
-        break;
-    default:
-        window->Command16->setEnabled(false);
-        window->Label7->setText(u"1a-c."_s);
-        window->Label3->hide();
-        window->Picture1->show();
-        break;
-    }
+    window->showVariant(exerciseCode(destination));
     return window;
 }
 
 QWidget *openMissingWord(Destination destination)
 {
-    auto *window = new d4(session().missingWord);
+    auto *window = new MissingWordWindow(session().missingWord);
     window->open();
-    if (destination == Destination::Exercise2) {
-        window->Command11->setEnabled(false);
-        window->Label2->setText(u"2. Put in the missing word or suffix."_s);
-        window->Label3->show();
-    } else {
-        window->Command13->setEnabled(false);
-    }
+    window->showMode(destination);
     return window;
 }
 
 QWidget *openGapText()
 {
-    auto *window = new d5(session().gapText);
+    auto *window = new GapTextWindow(session().gapText);
     window->open();
-    window->Command13->setEnabled(false);
-    window->Label2->setText(u"4. Fill in the gaps."_s);
+    window->showExercise();
     return window;
 }
 
 } // namespace
 
-QWidget *GoToExercise(Destination destination, QWidget *source)
+QWidget *goToExercise(Destination destination, QWidget *source)
 {
-    app().CurrentExercise = exerciseCode(destination);
+    app().currentExercise = exerciseCode(destination);
     QWidget *opened = nullptr;
     switch (destination) {
     case Destination::Exercise1a:
@@ -120,9 +83,9 @@ QWidget *GoToExercise(Destination destination, QWidget *source)
     return opened;
 }
 
-void ExitToMenu(QWidget *exerciseWindow)
+void exitToMenu(QWidget *exerciseWindow)
 {
-    ShowMainMenu();
+    showMainMenu();
     exerciseWindow->close();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Moving between the main menu and the exercise windows. Every choice sets the exercise
-// code, opens the chosen window afresh (its Load runs), adjusts a few of its controls for
-// the chosen variant and closes the window the choice was made in.
+// code, opens the chosen window afresh (its load() runs), asks it to present itself for the
+// chosen variant and closes the window the choice was made in.
 
 class QWidget;
 
@@ -10,24 +10,24 @@ namespace zumpo
 {
 
 enum class Destination {
-    Exercise1a, // code 1, d1
-    Exercise1b, // code 2, d1
-    Exercise1c, // code 3, d1
-    Exercise1ac, // code 4, d1
-    Exercise2, // code 5, d4
-    Exercise3, // code 7, d4: the menu's row "&3"
-    Exercise4, // code 7, d5
+    Exercise1a, // code 1, drill window
+    Exercise1b, // code 2, drill window
+    Exercise1c, // code 3, drill window
+    Exercise1ac, // code 4, drill window
+    Exercise2, // code 5, sentence window
+    Exercise3, // code 7, sentence window: the menu's row "&3"
+    Exercise4, // code 7, gap-text window
 };
 
 int exerciseCode(Destination destination);
 
 // Returns the opened window. source may be null (nothing to close).
-QWidget *GoToExercise(Destination destination, QWidget *source);
+QWidget *goToExercise(Destination destination, QWidget *source);
 
 // "&Exit" of an exercise window: a freshly loaded main menu, then the window closes.
-void ExitToMenu(QWidget *exerciseWindow);
+void exitToMenu(QWidget *exerciseWindow);
 
 // Creates the main menu afresh, runs its Load and shows it.
-QWidget *ShowMainMenu();
+QWidget *showMainMenu();
 
 } // namespace zumpo

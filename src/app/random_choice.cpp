@@ -24,20 +24,20 @@ std::mt19937_64 &engine()
 
 } // namespace
 
-void SeedRandom(std::uint64_t seed)
+void seedRandom(std::uint64_t seed)
 {
     engine().seed(seed);
 }
 
-double RandomUnit()
+double randomUnit()
 {
     // 53 random bits give every double of [0, 1) with the same spacing; 1.0 is never reached.
     return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
 }
 
-int RandomChoice(int low, int high)
+int randomChoice(int low, int high)
 {
-    const double r = RandomUnit();
+    const double r = randomUnit();
     const int value = static_cast<int>(std::floor((high - low + 1) * r + low));
     return value > high ? high : value;
 }

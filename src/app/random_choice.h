@@ -8,12 +8,12 @@
 namespace zumpo
 {
 
-void SeedRandom(std::uint64_t seed);
+void seedRandom(std::uint64_t seed);
 
 // r uniform in [0, 1).
-double RandomUnit();
+double randomUnit();
 
 // A whole number from low to high inclusive: the whole part of (high - low + 1) * r + low.
-int RandomChoice(int low, int high);
+int randomChoice(int low, int high);
 
 } // namespace zumpo

@@ -6,10 +6,10 @@
 namespace zumpo
 {
 
-void StartProgram()
+void startProgram()
 {
     installWindowIcon();
-    sobre::showWindow();
+    AboutWindow::showWindow();
 }
 
 } // namespace zumpo

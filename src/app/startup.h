@@ -4,6 +4,6 @@ namespace zumpo
 {
 
 // The program's start: the window icon, then the splash, whose timer opens the main menu.
-void StartProgram();
+void startProgram();
 
 } // namespace zumpo

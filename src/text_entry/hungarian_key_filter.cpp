@@ -26,7 +26,7 @@ bool HungarianKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (text.size() != 1)
         return false;
     char16_t code = text.at(0).unicode();
-    MapHungarianKey(code);
+    mapHungarianKey(code);
     if (code == text.at(0).unicode())
         return false;
 

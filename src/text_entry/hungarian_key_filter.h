@@ -7,7 +7,7 @@ class QWidget;
 namespace zumpo
 {
 
-// Applies MapHungarianKey to the key presses of a text box before the box sees them.
+// Applies mapHungarianKey() to the key presses of a text box before the box sees them.
 // The box receives a key event carrying the Hungarian letter instead, so it inserts it as
 // a typed letter: a selection is replaced, undo and the edit signals behave as usual.
 // Pasted text does not come through key presses and stays unmapped.

@@ -3,7 +3,7 @@
 namespace zumpo
 {
 
-void MapHungarianKey(char16_t &code)
+void mapHungarianKey(char16_t &code)
 {
     for (const KeyMapping &row : HungarianKeyTable) {
         if (row.typed == code) {

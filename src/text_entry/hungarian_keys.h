@@ -39,6 +39,6 @@ inline constexpr std::array<KeyMapping, 18> HungarianKeyTable{{
 
 // Replaces a typed code by its Hungarian letter; any other code is left as it is.
 // A produced letter is never mapped again, so one key press gives at most one replacement.
-void MapHungarianKey(char16_t &code);
+void mapHungarianKey(char16_t &code);
 
 } // namespace zumpo

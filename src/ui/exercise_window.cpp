@@ -45,16 +45,16 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
     setCentralWidget(m_client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    mnuOptions = menuBar()->addMenu(u"&Options"_s);
-    mnuOptions->setObjectName(u"mnuOptions"_s);
-    mnuOntop = mnuOptions->addAction(u"On&Top"_s);
-    mnuOntop->setObjectName(u"mnuOntop"_s);
-    mnuOntop->setCheckable(true);
-    mnuOntop->setChecked(false);
+    optionsMenu = menuBar()->addMenu(u"&Options"_s);
+    optionsMenu->setObjectName(u"mnuOptions"_s);
+    onTopAction = optionsMenu->addAction(u"On&Top"_s);
+    onTopAction->setObjectName(u"mnuOntop"_s);
+    onTopAction->setCheckable(true);
+    onTopAction->setChecked(false);
     // The check mark follows the handler, not the click itself.
-    connect(mnuOntop, &QAction::triggered, this, [this] {
-        mnuOntop->setChecked(!mnuOntop->isChecked());
-        mnuOntop_Click();
+    connect(onTopAction, &QAction::triggered, this, [this] {
+        onTopAction->setChecked(!onTopAction->isChecked());
+        toggleOnTop();
     });
 
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
@@ -76,19 +76,19 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
         m_grid[std::size_t(i)]
             = makeButton(m_client, design.gridNames[std::size_t(i)], captions[std::size_t(i)],
                 design.gridLefts[std::size_t(column)], top, width, 495, gridFont);
-        connect(m_grid[std::size_t(i)], &QPushButton::clicked, this,
-            [this, i] { gridButton_Click(i); });
+        connect(
+            m_grid[std::size_t(i)], &QPushButton::clicked, this, [this, i] { chooseFromGrid(i); });
     }
 
     m_exit = makeButton(m_client, u"Command3"_s, u"&Exit"_s, design.exit.left, design.exit.top,
         design.exit.width, design.exit.height, buttonFont);
-    connect(m_exit, &QPushButton::clicked, this, &ExerciseWindow::Exit_Click);
+    connect(m_exit, &QPushButton::clicked, this, &ExerciseWindow::exitExercise);
     m_help = makeButton(m_client, design.helpName, u"&Help"_s, design.help.left, design.help.top,
         design.help.width, design.help.height, buttonFont);
-    connect(m_help, &QPushButton::clicked, this, &ExerciseWindow::Help_Click);
+    connect(m_help, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
     m_char = makeButton(m_client, design.charName, u"&Char"_s, design.charButton.left,
         design.charButton.top, design.charButton.width, design.charButton.height, buttonFont);
-    connect(m_char, &QPushButton::clicked, this, &ExerciseWindow::Char_Click);
+    connect(m_char, &QPushButton::clicked, this, &ExerciseWindow::toggleLegend);
 
     m_legend = makeLabel(m_client, design.legendName,
         design.legendLeadingSpace ? u" "_s + LegendText : LegendText, design.legend.left,
@@ -103,13 +103,13 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
 
 QString ExerciseWindow::messageTitle() const
 {
-    return app().MsgTitle;
+    return app().msgTitle;
 }
 
-void ExerciseWindow::Form_Load()
+void ExerciseWindow::load()
 {
-    CentreOnScreen(this);
-    mnuOntop_Click();
+    centreOnScreen(this);
+    toggleOnTop();
     setWindowTitle(captionAtLoad());
     loadOwnSteps();
 }
@@ -124,24 +124,24 @@ void ExerciseWindow::open()
         (*it)->lower();
     // The size is fixed by the client area; settle it before centring.
     adjustSize();
-    Form_Load();
+    load();
     show();
     // Now that the frame is known, centre the whole window.
-    CentreOnScreen(this);
+    centreOnScreen(this);
 }
 
-void ExerciseWindow::mnuOntop_Click()
+void ExerciseWindow::toggleOnTop()
 {
-    if (!mnuOntop->isChecked()) {
-        MakeTopmost(this);
-        mnuOntop->setChecked(true);
+    if (!onTopAction->isChecked()) {
+        makeTopmost(this);
+        onTopAction->setChecked(true);
     } else {
-        ReleaseTopmost(this);
-        mnuOntop->setChecked(false);
+        releaseTopmost(this);
+        onTopAction->setChecked(false);
     }
 }
 
-void ExerciseWindow::Char_Click()
+void ExerciseWindow::toggleLegend()
 {
     if (m_legend->isVisible()) {
         m_legend->hide();
@@ -151,16 +151,16 @@ void ExerciseWindow::Char_Click()
     afterLegendShown();
 }
 
-void ExerciseWindow::Help_Click()
+void ExerciseWindow::showHelp()
 {
     messages().showMessage(
         this, messageTitle(), m_helpText + CrLf + CrLf + HelpCharacters, MessageIcon::Information);
     afterHelp();
 }
 
-void ExerciseWindow::Exit_Click()
+void ExerciseWindow::exitExercise()
 {
-    ExitToMenu(this);
+    exitToMenu(this);
 }
 
 bool ExerciseWindow::switchInPlace(int)
@@ -168,12 +168,12 @@ bool ExerciseWindow::switchInPlace(int)
     return false;
 }
 
-void ExerciseWindow::gridButton_Click(int index)
+void ExerciseWindow::chooseFromGrid(int index)
 {
     if (switchInPlace(index))
         return;
     if (const std::optional<Destination> destination = gridDestination(index))
-        GoToExercise(*destination, this);
+        goToExercise(*destination, this);
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent *event)

@@ -3,7 +3,7 @@
 // The frame every exercise window shares: its client area and background, the "Go to
 // exercise:" grid, Exit, Help, Char with its character legend, the Options menu with
 // "On&Top", and Enter pressing the window's default button. Each opening creates the
-// window afresh; Form_Load runs the common set-up, then the window's own steps.
+// window afresh; load() runs the common set-up, then the window's own steps.
 
 #include <QColor>
 #include <QMainWindow>
@@ -21,6 +21,19 @@ namespace zumpo
 
 enum class Destination;
 
+// The places of the "Go to exercise:" grid: the first row the variants of exercise 1, the
+// second row exercise 2, a blank, exercise 4 and a blank.
+enum GridSlot : int {
+    Grid1a,
+    Grid1b,
+    Grid1c,
+    Grid1ac,
+    Grid2,
+    GridBlank2,
+    Grid4,
+    GridBlank4,
+};
+
 // One twips rectangle of a design table: left, top, width, height.
 struct TwipsBox {
     int left = 0;
@@ -34,7 +47,7 @@ class ExerciseWindow : public QMainWindow
     Q_OBJECT
 public:
     struct FrameDesign {
-        QString name; // "d1", "d4", "d5"
+        QString name; // the objectName: "d1", "d4", "d5"
         int clientWidth = 0;
         int clientHeight = 0;
         QColor background;
@@ -61,41 +74,40 @@ public:
         double legendPoints = 12;
         bool legendLeadingSpace = false;
 
-        // The first help text: one gap (d1, d4) or several gaps (d5).
+        // The first help text: one gap (exercises 1 and 2) or several gaps (exercise 4).
         QString helpText;
     };
 
     explicit ExerciseWindow(const FrameDesign &design, QWidget *parent = nullptr);
 
     // The Load of one opening: the common set-up, then loadOwnSteps().
-    void Form_Load();
-    // Shows the window as an opening does: Form_Load, then on screen.
+    void load();
+    // Shows the window as an opening does: load(), then on screen.
     void open();
 
     QWidget *client() const { return m_client; }
 
-    // The grid buttons: 0..3 the first row (1a, 1b, 1c, 1a-c), 4..7 the second (2, -, 4, -).
-    QPushButton *gridButton(int index) const { return m_grid.at(std::size_t(index)); }
+    QPushButton *gridButton(int slot) const { return m_grid.at(std::size_t(slot)); }
     QPushButton *exitButton() const { return m_exit; }
     QPushButton *helpButton() const { return m_help; }
     QPushButton *charButton() const { return m_char; }
     QLabel *legendLabel() const { return m_legend; }
     QLabel *gridLabel() const { return m_gridLabel; }
 
-    QMenu *mnuOptions = nullptr;
-    QAction *mnuOntop = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QAction *onTopAction = nullptr;
 
     // Enter in a single-line box presses this button while it is enabled; none: Enter ignored.
     void setDefaultButton(QPushButton *button) { m_defaultButton = button; }
     QPushButton *defaultButton() const { return m_defaultButton; }
 
-    // The title of the window's message boxes (d1 keeps its own).
+    // The title of the window's message boxes (the drill keeps its own).
     virtual QString messageTitle() const;
 
-    void mnuOntop_Click();
-    void Char_Click();
-    void Help_Click();
-    void Exit_Click();
+    void toggleOnTop();
+    void toggleLegend();
+    void showHelp();
+    void exitExercise();
 
     static const QString HelpOneGap;
     static const QString HelpSeveralGaps;
@@ -117,7 +129,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void gridButton_Click(int index);
+    void chooseFromGrid(int slot);
 
     QWidget *m_client = nullptr;
     QLabel *m_gridLabel = nullptr;

@@ -26,7 +26,7 @@ void setStaysOnTop(QWidget *window, bool on)
 
 } // namespace
 
-void CentreOnScreen(QWidget *window)
+void centreOnScreen(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -39,17 +39,17 @@ void CentreOnScreen(QWidget *window)
     window->move(left, top);
 }
 
-void MakeTopmost(QWidget *window)
+void makeTopmost(QWidget *window)
 {
     setStaysOnTop(window, true);
 }
 
-void ReleaseTopmost(QWidget *window)
+void releaseTopmost(QWidget *window)
 {
     setStaysOnTop(window, false);
 }
 
-bool IsTopmost(const QWidget *window)
+bool isTopmost(const QWidget *window)
 {
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }

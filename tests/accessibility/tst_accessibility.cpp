@@ -114,8 +114,8 @@ QMap<QString, QList<KeyOwner>> accessKeyOwners(QWidget *window)
 // "&End" would leave the test's event loops for good: the key only has to press it.
 void keepTheProgramRunning(QWidget *window)
 {
-    if (auto *menu = qobject_cast<alap *>(window))
-        QObject::disconnect(menu->Command1, &QPushButton::clicked, menu, &alap::Command1_Click);
+    if (auto *menu = qobject_cast<MainMenu *>(window))
+        QObject::disconnect(menu->endButton, &QPushButton::clicked, menu, &MainMenu::endProgram);
 }
 
 } // namespace
@@ -203,17 +203,17 @@ void TestAccessibility::controlsHaveUnderstandableNames()
 
 void TestAccessibility::startButtonSaysWhatItShows()
 {
-    auto *window = qobject_cast<d1 *>(openStop(u"d1 1a"_s));
+    auto *window = qobject_cast<DrillWindow *>(openStop(u"d1 1a"_s));
     QVERIFY(window);
     auto check = [window](const QString &caption) {
-        QCOMPARE(window->Command1->text(), caption);
-        QCOMPARE(spokenName(window->Command1), withoutAccessKey(caption));
+        QCOMPARE(window->startButton->text(), caption);
+        QCOMPARE(spokenName(window->startButton), withoutAccessKey(caption));
     };
     check(u"&Start"_s);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
-    for (int item = 0; item < 48 && window->Command2->isEnabled(); ++item) {
-        window->Text1->setText(session().drill.ExpectedAnswer);
-        QTest::mouseClick(window->Command2, Qt::LeftButton);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    for (int item = 0; item < 48 && window->nextButton->isEnabled(); ++item) {
+        window->answerBox->setText(session().drill.expectedAnswer);
+        QTest::mouseClick(window->nextButton, Qt::LeftButton);
     }
     check(u"&Restart"_s);
     // A variant switch abandons the run and brings the first caption back.

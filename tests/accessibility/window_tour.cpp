@@ -41,7 +41,7 @@ bool isInnerPart(const QWidget *widget, const QWidget *window)
 
 bool neverShown(const QWidget *control)
 {
-    // The drill window's Text2, and the pictures that only lend their image to another:
+    // The drill window's spare box, and the pictures that only lend their image to another:
     // the person pictures of the drill, the animation frames of the about window.
     static const QSet<QString> drill{u"Text2"_s, u"Image1"_s, u"Image2"_s, u"Image3"_s};
     static const QSet<QString> about{u"Image3"_s, u"Image4"_s, u"Image5"_s};
@@ -69,15 +69,15 @@ QWidget *openStop(const QString &stop)
 
     QWidget *window = nullptr;
     if (stop == u"splash") {
-        window = sobre::showWindow();
+        window = AboutWindow::showWindow();
     } else if (stop == u"about") {
         // As after the splash: the menu's Help, About...
-        app().AboutShownOnce = 1;
-        auto *menu = qobject_cast<alap *>(ShowMainMenu());
-        menu->mnuabout_Click();
-        window = sobre::instance();
+        app().aboutShownOnce = 1;
+        auto *menu = qobject_cast<MainMenu *>(showMainMenu());
+        menu->showAbout();
+        window = AboutWindow::instance();
     } else if (stop == u"menu") {
-        window = ShowMainMenu();
+        window = showMainMenu();
     } else {
         static const QHash<QString, Destination> destinations{
             {u"d1 1a"_s, Destination::Exercise1a},
@@ -88,7 +88,7 @@ QWidget *openStop(const QString &stop)
             {u"d5"_s, Destination::Exercise4},
         };
         Q_ASSERT(destinations.contains(stop));
-        window = GoToExercise(destinations.value(stop), ShowMainMenu());
+        window = goToExercise(destinations.value(stop), showMainMenu());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!window) {

@@ -25,28 +25,28 @@ private Q_SLOTS:
     void endClosesEverythingAtOnce()
     {
         freshStart();
-        sobre::showWindow()->Timer1_Timer();
+        AboutWindow::showWindow()->endSplash();
         settle();
-        auto *menu = theWindow<alap>(u"alap"_s);
+        auto *menu = theWindow<MainMenu>(u"alap"_s);
         QVERIFY(menu);
-        menu->mnuabout->trigger();
+        menu->aboutAction->trigger();
         QVERIFY(openWindow(u"sobre"_s));
         // Would the About window's close handling run, it would set the flag again.
-        app().AboutShownOnce = 0;
+        app().aboutShownOnce = 0;
 
         QEventLoop loop;
         QTimer::singleShot(
-            0, menu->Command1, [menu] { QTest::mouseClick(menu->Command1, Qt::LeftButton); });
+            0, menu->endButton, [menu] { QTest::mouseClick(menu->endButton, Qt::LeftButton); });
         // A guard, in case End did not end the loop.
         QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
         // The program's event loop ends with status 0.
         QCOMPARE(loop.exec(), 0);
 
         settle();
-        QVERIFY(!hatter::instance());
+        QVERIFY(!BackgroundWindow::instance());
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-        QCOMPARE(app().AboutShownOnce, 0);
+        QCOMPARE(app().aboutShownOnce, 0);
     }
 };
 

@@ -30,14 +30,14 @@ const QString MenuTitle = u"  Zump\u00F3! --- 11. lecke"_s;
 // The source window as the learner reaches it: through the menu.
 QWidget *openSource(const QString &name)
 {
-    QWidget *menu = ShowMainMenu();
+    QWidget *menu = showMainMenu();
     if (name == u"alap")
         return menu;
     if (name == u"d1")
-        return GoToExercise(Destination::Exercise1a, menu);
+        return goToExercise(Destination::Exercise1a, menu);
     if (name == u"d4")
-        return GoToExercise(Destination::Exercise2, menu);
-    return GoToExercise(Destination::Exercise4, menu);
+        return goToExercise(Destination::Exercise2, menu);
+    return goToExercise(Destination::Exercise4, menu);
 }
 
 int openMainWindows()
@@ -65,7 +65,7 @@ void checkAdjustments(QWidget *window, Destination destination)
     case Destination::Exercise1b:
     case Destination::Exercise1c:
     case Destination::Exercise1ac: {
-        auto *drill = qobject_cast<d1 *>(window);
+        auto *drill = qobject_cast<DrillWindow *>(window);
         QVERIFY(drill);
         QCOMPARE(drill->windowTitle(), MenuTitle + u": 1."_s);
         static const QHash<Destination, std::pair<QString, QString>> labels{
@@ -75,34 +75,35 @@ void checkAdjustments(QWidget *window, Destination destination)
             {Destination::Exercise1ac, {u"1a-c."_s, QString()}},
         };
         const auto [variant, hint] = labels.value(destination);
-        QCOMPARE(drill->Label7->text(), variant);
+        QCOMPARE(drill->variantTag->text(), variant);
         const bool mixed = destination == Destination::Exercise1ac;
-        QCOMPARE(drill->Label3->isVisible(), !mixed);
+        QCOMPARE(drill->suffixHint->isVisible(), !mixed);
         if (!mixed)
-            QCOMPARE(drill->Label3->text(), hint);
-        QCOMPARE(drill->Picture1->isVisible(), mixed);
+            QCOMPARE(drill->suffixHint->text(), hint);
+        QCOMPARE(drill->personPicture->isVisible(), mixed);
         break;
     }
     case Destination::Exercise2: {
-        auto *missing = qobject_cast<d4 *>(window);
+        auto *missing = qobject_cast<MissingWordWindow *>(window);
         QVERIFY(missing);
         QCOMPARE(missing->windowTitle(), MenuTitle + u": 2."_s);
-        QCOMPARE(missing->Label2->text(), u"2. Put in the missing word or suffix."_s);
-        QVERIFY(missing->Label3->isVisible());
+        QCOMPARE(missing->titleLabel->text(), u"2. Put in the missing word or suffix."_s);
+        QVERIFY(missing->hintLabel->isVisible());
         break;
     }
     case Destination::Exercise3: {
-        auto *missing = qobject_cast<d4 *>(window);
+        auto *missing = qobject_cast<MissingWordWindow *>(window);
         QVERIFY(missing);
         QCOMPARE(missing->windowTitle(), u" "_s);
-        QCOMPARE(missing->Label2->text(), u"2.  Answer the questions according to the signs."_s);
+        QCOMPARE(
+            missing->titleLabel->text(), u"2.  Answer the questions according to the signs."_s);
         break;
     }
     case Destination::Exercise4: {
-        auto *gaps = qobject_cast<d5 *>(window);
+        auto *gaps = qobject_cast<GapTextWindow *>(window);
         QVERIFY(gaps);
         QCOMPARE(gaps->windowTitle(), MenuTitle + u": 4."_s);
-        QCOMPARE(gaps->Label2->text(), u"4. Fill in the gaps."_s);
+        QCOMPARE(gaps->titleLabel->text(), u"4. Fill in the gaps."_s);
         break;
     }
     }
@@ -118,7 +119,7 @@ private Q_SLOTS:
     void init() { freshStart(); }
     void cleanup() { removeAllWindows(); }
 
-    void goToExercise_data()
+    void choosingAnExercise_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("button");
@@ -157,7 +158,7 @@ private Q_SLOTS:
         row("d5 2", u"d5"_s, u"Command11"_s, D::Exercise2, 5, u"d4"_s, u"Command11"_s);
     }
 
-    void goToExercise()
+    void choosingAnExercise()
     {
         QFETCH(QString, source);
         QFETCH(QString, button);
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(from);
         clickButton(from, button);
 
-        QCOMPARE(app().CurrentExercise, code);
+        QCOMPARE(app().currentExercise, code);
         QVERIFY(!from);
         QCOMPARE(openMainWindows(), 1);
         auto *arrived = qobject_cast<ExerciseWindow *>(openWindow(window));
@@ -205,7 +206,7 @@ private Q_SLOTS:
         MessageRecorder recorder;
         QPointer<QWidget> from = openSource(source);
         settle();
-        const int code = app().CurrentExercise;
+        const int code = app().currentExercise;
         const QString caption = from->windowTitle();
         auto *clicked = from->findChild<QAbstractButton *>(button);
         QVERIFY(clicked);
@@ -218,12 +219,12 @@ private Q_SLOTS:
         settle();
         QVERIFY(from && from->isVisible());
         QCOMPARE(openMainWindows(), 1);
-        QCOMPARE(app().CurrentExercise, code);
+        QCOMPARE(app().currentExercise, code);
         QCOMPARE(from->windowTitle(), caption);
         QVERIFY(recorder.entries.isEmpty());
     }
 
-    void exitToMenu_data()
+    void exitingToTheMenu_data()
     {
         QTest::addColumn<Destination>("destination");
         QTest::addColumn<QString>("window");
@@ -234,25 +235,25 @@ private Q_SLOTS:
         QTest::newRow("d5") << Destination::Exercise4 << u"d5"_s << 7;
     }
 
-    void exitToMenu()
+    void exitingToTheMenu()
     {
         QFETCH(Destination, destination);
         QFETCH(QString, window);
         QFETCH(int, code);
-        QPointer<QWidget> exercise = GoToExercise(destination, ShowMainMenu());
+        QPointer<QWidget> exercise = goToExercise(destination, showMainMenu());
         settle();
         QCOMPARE(openWindow(window), exercise.data());
         // The menu's values were changed meanwhile: Exit shows a freshly loaded menu.
-        app().MsgTitle = u"changed"_s;
+        app().msgTitle = u"changed"_s;
         clickButton(exercise, u"Command3"_s);
 
         QVERIFY(!exercise);
-        auto *menu = theWindow<alap>(u"alap"_s);
+        auto *menu = theWindow<MainMenu>(u"alap"_s);
         QVERIFY(menu);
         QCOMPARE(openMainWindows(), 1);
-        QCOMPARE(app().MsgTitle, MenuTitle);
+        QCOMPARE(app().msgTitle, MenuTitle);
         QCOMPARE(menu->windowTitle(), MenuTitle);
-        QCOMPARE(app().CurrentExercise, code);
+        QCOMPARE(app().currentExercise, code);
         QVERIFY(openWindow(u"hatter"_s));
     }
 };

@@ -31,18 +31,18 @@ namespace
 
 const QString MenuTitle = u"  Zump\u00F3! --- 11. lecke"_s;
 
-bool showsFrame(const sobre *about, const QLabel *frame)
+bool showsFrame(const AboutWindow *about, const QLabel *frame)
 {
-    return about->Image1->pixmap().cacheKey() == frame->pixmap().cacheKey();
+    return about->animation->pixmap().cacheKey() == frame->pixmap().cacheKey();
 }
 
 // The splash as the program starts it, then ended by its timer: the menu is open.
-alap *startAndEndSplash()
+MainMenu *startAndEndSplash()
 {
-    sobre *splash = sobre::showWindow();
-    splash->Timer1_Timer();
+    AboutWindow *splash = AboutWindow::showWindow();
+    splash->endSplash();
     settle();
-    return theWindow<alap>(u"alap"_s);
+    return theWindow<MainMenu>(u"alap"_s);
 }
 
 // Notes when a window of the given name is shown, and whether a condition held then.
@@ -85,26 +85,26 @@ private Q_SLOTS:
 
     void splashAtStart()
     {
-        sobre *splash = sobre::showWindow();
+        AboutWindow *splash = AboutWindow::showWindow();
         QCOMPARE(openWindow(u"sobre"_s), splash);
         QCOMPARE(splash->windowTitle(), u"  About Zump\u00F3!"_s);
         QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
-        QVERIFY(!splash->Command1->isVisible());
+        QVERIFY(!splash->okButton->isVisible());
         const Qt::WindowFlags flags = splash->windowFlags();
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(IsTopmost(splash));
-        QVERIFY(splash->Timer1->isActive());
-        QCOMPARE(splash->Timer1->interval(), 800);
-        QVERIFY(splash->Timer2->isActive());
-        QCOMPARE(splash->Timer2->interval(), 700);
-        QVERIFY(showsFrame(splash, splash->Image3));
+        QVERIFY(isTopmost(splash));
+        QVERIFY(splash->splashTimer->isActive());
+        QCOMPARE(splash->splashTimer->interval(), 800);
+        QVERIFY(splash->animationTimer->isActive());
+        QCOMPARE(splash->animationTimer->interval(), 700);
+        QVERIFY(showsFrame(splash, splash->animationFrames[0]));
         // Nothing else exists before the splash ends.
-        QVERIFY(!hatter::instance());
+        QVERIFY(!BackgroundWindow::instance());
         QVERIFY(!openWindow(u"alap"_s));
-        QCOMPARE(app().AboutShownOnce, 0);
+        QCOMPARE(app().aboutShownOnce, 0);
 
         // No way to dismiss it.
         QVERIFY(!splash->close());
@@ -113,61 +113,61 @@ private Q_SLOTS:
 
     void animationCyclesThroughTheThreeFrames()
     {
-        sobre *splash = sobre::showWindow();
-        const std::array<QLabel *, 4> expected{
-            splash->Image4, splash->Image5, splash->Image3, splash->Image4};
+        AboutWindow *splash = AboutWindow::showWindow();
+        const std::array<QLabel *, 4> expected{splash->animationFrames[1],
+            splash->animationFrames[2], splash->animationFrames[0], splash->animationFrames[1]};
         for (QLabel *frame : expected) {
-            splash->Timer2_Timer();
+            splash->advanceAnimation();
             QVERIFY(showsFrame(splash, frame));
         }
         // A picture that is none of the frames stays.
-        splash->Image1->setPixmap(splash->Image2->pixmap());
-        const qint64 other = splash->Image1->pixmap().cacheKey();
-        splash->Timer2_Timer();
-        QCOMPARE(splash->Image1->pixmap().cacheKey(), other);
+        splash->animation->setPixmap(splash->informationIcon->pixmap());
+        const qint64 other = splash->animation->pixmap().cacheKey();
+        splash->advanceAnimation();
+        QCOMPARE(splash->animation->pixmap().cacheKey(), other);
     }
 
     void splashTimerShowsMenuThenCloses()
     {
-        sobre::showWindow();
+        AboutWindow::showWindow();
         // The real timers: the menu comes on screen and the splash goes.
         QTRY_VERIFY(openWindow(u"alap"_s));
-        QTRY_VERIFY(!sobre::instance());
-        QCOMPARE(app().AboutShownOnce, 1);
+        QTRY_VERIFY(!AboutWindow::instance());
+        QCOMPARE(app().aboutShownOnce, 1);
         QVERIFY(!openWindow(u"sobre"_s));
     }
 
     void splashEndShowsMenuBeforeClosing()
     {
-        sobre *splash = sobre::showWindow();
-        QPointer<sobre> watched(splash);
+        AboutWindow *splash = AboutWindow::showWindow();
+        QPointer<AboutWindow> watched(splash);
         // Look at the splash at the moment the menu comes on screen.
         ShowWatcher watcher(u"alap"_s, [&] { return watched && watched->isVisible(); });
         qApp->installEventFilter(&watcher);
-        splash->Timer1_Timer();
+        splash->endSplash();
         qApp->removeEventFilter(&watcher);
         QCOMPARE(watcher.seen, 1);
         QVERIFY(watcher.conditionWhenSeen);
         QVERIFY(!splash->isVisible());
         settle();
         QVERIFY(!watched);
-        alap *menu = theWindow<alap>(u"alap"_s);
+        MainMenu *menu = theWindow<MainMenu>(u"alap"_s);
         QVERIFY(menu);
-        QVERIFY(IsTopmost(menu));
-        hatter *background = hatter::instance();
+        QVERIFY(isTopmost(menu));
+        BackgroundWindow *background = BackgroundWindow::instance();
         QVERIFY(background && background->isVisible());
         QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
-        QVERIFY(!IsTopmost(background));
+        QVERIFY(!isTopmost(background));
         QCOMPARE(background->windowTitle(), u"   Z U M P \u00D3  !"_s);
-        QCOMPARE(app().MsgTitle, MenuTitle);
+        QCOMPARE(app().msgTitle, MenuTitle);
         QCOMPARE(menu->windowTitle(), MenuTitle);
         QCOMPARE(
-            app().MsgWrong, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
+            app().msgWrong, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
     }
 
     void msgTitleAfterReopenings()
     {
-        alap *menu = startAndEndSplash();
+        MainMenu *menu = startAndEndSplash();
         QVERIFY(menu);
         // Menu -> exercise -> Exit, several times over; the suffix must appear once.
         const std::array<QString, 3> rows{
@@ -175,7 +175,7 @@ private Q_SLOTS:
         const std::array<QString, 3> windows{u"d1"_s, u"d4"_s, u"d5"_s};
         for (int round = 0; round < 2; ++round) {
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                menu = theWindow<alap>(u"alap"_s);
+                menu = theWindow<MainMenu>(u"alap"_s);
                 QVERIFY(menu);
                 QTest::mouseClick(menu->findChild<AniButton *>(rows[i]), Qt::LeftButton);
                 settle();
@@ -186,8 +186,8 @@ private Q_SLOTS:
                 QTest::mouseClick(
                     exercise->findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
                 settle();
-                QCOMPARE(app().MsgTitle, MenuTitle);
-                QCOMPARE(theWindow<alap>(u"alap"_s)->windowTitle(), MenuTitle);
+                QCOMPARE(app().msgTitle, MenuTitle);
+                QCOMPARE(theWindow<MainMenu>(u"alap"_s)->windowTitle(), MenuTitle);
             }
         }
         // One background throughout.
@@ -196,56 +196,56 @@ private Q_SLOTS:
 
     void aboutModeFromHelpMenu()
     {
-        alap *menu = startAndEndSplash();
-        menu->mnuabout->trigger();
-        sobre *about = sobre::instance();
+        MainMenu *menu = startAndEndSplash();
+        menu->aboutAction->trigger();
+        AboutWindow *about = AboutWindow::instance();
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(about->Command1->isVisible());
-        QVERIFY(about->Command1->isEnabled());
-        QCOMPARE(about->Command1->text(), u"&OK"_s);
-        QVERIFY(!about->Timer1->isActive());
-        QVERIFY(about->Timer2->isActive());
-        QVERIFY(showsFrame(about, about->Image3));
-        QVERIFY(IsTopmost(about));
+        QVERIFY(about->okButton->isVisible());
+        QVERIFY(about->okButton->isEnabled());
+        QCOMPARE(about->okButton->text(), u"&OK"_s);
+        QVERIFY(!about->splashTimer->isActive());
+        QVERIFY(about->animationTimer->isActive());
+        QVERIFY(showsFrame(about, about->animationFrames[0]));
+        QVERIFY(isTopmost(about));
 
         // A second choice only brings the same window forward.
-        menu->mnuabout->trigger();
-        QCOMPARE(sobre::instance(), about);
+        menu->aboutAction->trigger();
+        QCOMPARE(AboutWindow::instance(), about);
         QCOMPARE(openWindows(u"sobre"_s).size(), 1);
-        QVERIFY(about->Command1->isVisible());
+        QVERIFY(about->okButton->isVisible());
 
-        QTest::mouseClick(about->Command1, Qt::LeftButton);
+        QTest::mouseClick(about->okButton, Qt::LeftButton);
         settle();
-        QVERIFY(!sobre::instance());
-        QCOMPARE(app().AboutShownOnce, 1);
+        QVERIFY(!AboutWindow::instance());
+        QCOMPARE(app().aboutShownOnce, 1);
 
         // Opened again, it is a new window in about mode.
-        menu->mnuabout->trigger();
-        QVERIFY(sobre::instance());
-        QVERIFY(sobre::instance()->Command1->isVisible());
-        QVERIFY(showsFrame(sobre::instance(), sobre::instance()->Image3));
+        menu->aboutAction->trigger();
+        QVERIFY(AboutWindow::instance());
+        QVERIFY(AboutWindow::instance()->okButton->isVisible());
+        QVERIFY(showsFrame(AboutWindow::instance(), AboutWindow::instance()->animationFrames[0]));
     }
 
     void aboutClickEnforcesAboutMode()
     {
         // Even a window loaded in splash mode turns into the About window.
-        alap *menu = startAndEndSplash();
-        app().AboutShownOnce = 0;
-        menu->mnuabout->trigger();
-        sobre *about = sobre::instance();
+        MainMenu *menu = startAndEndSplash();
+        app().aboutShownOnce = 0;
+        menu->aboutAction->trigger();
+        AboutWindow *about = AboutWindow::instance();
         QVERIFY(about);
-        QVERIFY(!about->Timer1->isActive());
-        QVERIFY(about->Command1->isVisible());
+        QVERIFY(!about->splashTimer->isActive());
+        QVERIFY(about->okButton->isVisible());
         QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(about->close());
     }
 
     void menuWorksBesideAboutWindow()
     {
-        alap *menu = startAndEndSplash();
-        menu->mnuabout->trigger();
-        QTest::mouseClick(menu->AniPushButton2, Qt::LeftButton);
+        MainMenu *menu = startAndEndSplash();
+        menu->aboutAction->trigger();
+        QTest::mouseClick(menu->button4, Qt::LeftButton);
         settle();
         QVERIFY(openWindow(u"d5"_s));
         QVERIFY(!openWindow(u"alap"_s));
@@ -263,14 +263,14 @@ private Q_SLOTS:
     {
         QFETCH(bool, splashMode);
         MessageRecorder recorder;
-        sobre *about = nullptr;
+        AboutWindow *about = nullptr;
         if (splashMode) {
-            about = sobre::showWindow();
+            about = AboutWindow::showWindow();
         } else {
-            startAndEndSplash()->mnuabout->trigger();
-            about = sobre::instance();
+            startAndEndSplash()->aboutAction->trigger();
+            about = AboutWindow::instance();
         }
-        QTest::mouseClick(about->Image2, Qt::LeftButton);
+        QTest::mouseClick(about->informationIcon, Qt::LeftButton);
         QCOMPARE(recorder.messagesOnly().size(), 1);
         const MessageRecorder::Entry shown = recorder.lastMessage();
         QCOMPARE(shown.title, u"About Zump\u00F3!"_s);
@@ -297,9 +297,9 @@ private Q_SLOTS:
     void informationIconFromKeyboard()
     {
         MessageRecorder recorder;
-        sobre *about = sobre::showWindow();
-        about->Image2->setFocus();
-        QTest::keyClick(about->Image2, Qt::Key_Space);
+        AboutWindow *about = AboutWindow::showWindow();
+        about->informationIcon->setFocus();
+        QTest::keyClick(about->informationIcon, Qt::Key_Space);
         QCOMPARE(recorder.lastMessage().title, u"About Zump\u00F3!"_s);
     }
 
@@ -308,19 +308,19 @@ private Q_SLOTS:
         // The splash's time runs out while its information message is open: the menu
         // comes once the message is closed, and the splash closes after it.
         MessageRecorder recorder;
-        sobre *splash = sobre::showWindow();
-        QPointer<sobre> watched(splash);
+        AboutWindow *splash = AboutWindow::showWindow();
+        QPointer<AboutWindow> watched(splash);
         bool menuWhileOpen = true;
         recorder.onMessage = [&](const MessageRecorder::Entry &) {
-            splash->Timer1_Timer();
+            splash->endSplash();
             menuWhileOpen = openWindow(u"alap"_s) != nullptr;
         };
-        splash->Image2_Click();
+        splash->showInformation();
         QVERIFY(!menuWhileOpen);
         settle();
         QVERIFY(openWindow(u"alap"_s));
         QVERIFY(!watched);
-        QCOMPARE(app().AboutShownOnce, 1);
+        QCOMPARE(app().aboutShownOnce, 1);
     }
 
     void menuLayout_data()
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, label);
         QFETCH(QString, labelText);
-        alap *menu = startAndEndSplash();
+        MainMenu *menu = startAndEndSplash();
         auto *row = menu->findChild<AniButton *>(button);
         QVERIFY(row);
         QCOMPARE(row->text(), caption);
@@ -366,8 +366,8 @@ private Q_SLOTS:
 
     void pictureFollowsThePointer()
     {
-        alap *menu = startAndEndSplash();
-        AniButton *row = menu->AniButton1;
+        MainMenu *menu = startAndEndSplash();
+        AniButton *row = menu->button1a;
         QCOMPARE(row->currentFrame(), 0);
         row->setDown(true);
         QCOMPARE(row->currentFrame(), 1);
@@ -377,35 +377,35 @@ private Q_SLOTS:
 
     void accessKeysChooseRows()
     {
-        alap *menu = startAndEndSplash();
+        MainMenu *menu = startAndEndSplash();
         menu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(menu));
         QTest::keyClick(menu, Qt::Key_B, Qt::AltModifier);
         // An access key presses the button visibly, then clicks it.
         QTRY_VERIFY(openWindow(u"d1"_s));
-        QCOMPARE(app().CurrentExercise, 2);
+        QCOMPARE(app().currentExercise, 2);
     }
 
     void endButtonAndHelpMenu()
     {
-        alap *menu = startAndEndSplash();
-        QCOMPARE(menu->Command1->text(), u"&End"_s);
-        QCOMPARE(menu->mnuHelp->title(), u"&Help"_s);
-        QCOMPARE(menu->mnuabout->text(), u"&About..."_s);
-        QCOMPARE(menu->mnuHow->text(), u"&How to ..."_s);
-        QVERIFY(!menu->mnuHow->isVisible());
-        QCOMPARE(menu->Panel3D1->caption(), u"Choose an exercise and click the icon"_s);
+        MainMenu *menu = startAndEndSplash();
+        QCOMPARE(menu->endButton->text(), u"&End"_s);
+        QCOMPARE(menu->helpMenu->title(), u"&Help"_s);
+        QCOMPARE(menu->aboutAction->text(), u"&About..."_s);
+        QCOMPARE(menu->howToAction->text(), u"&How to ..."_s);
+        QVERIFY(!menu->howToAction->isVisible());
+        QCOMPARE(menu->headingPanel->caption(), u"Choose an exercise and click the icon"_s);
     }
 
     void rowSixDoesNothing()
     {
         MessageRecorder recorder;
-        alap *menu = startAndEndSplash();
-        app().CurrentExercise = 4;
-        QTest::mouseClick(menu->AniPushButton5, Qt::LeftButton);
+        MainMenu *menu = startAndEndSplash();
+        app().currentExercise = 4;
+        QTest::mouseClick(menu->button6, Qt::LeftButton);
         settle();
         QCOMPARE(openWindow(u"alap"_s), menu);
-        QCOMPARE(app().CurrentExercise, 4);
+        QCOMPARE(app().currentExercise, 4);
         for (const QString &name : {u"d1"_s, u"d4"_s, u"d5"_s, u"sobre"_s})
             QVERIFY(!openWindow(name));
         QVERIFY(recorder.entries.isEmpty());
@@ -413,7 +413,7 @@ private Q_SLOTS:
 
     void closingMenuByFrameKeepsProgramRunning()
     {
-        alap *menu = startAndEndSplash();
+        MainMenu *menu = startAndEndSplash();
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         QVERIFY(menu->close());
         settle();
@@ -428,9 +428,9 @@ private Q_SLOTS:
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(16).size(), QSize(16, 16));
         QCOMPARE(icon.pixmap(32).size(), QSize(32, 32));
-        alap *menu = startAndEndSplash();
-        menu->mnuabout->trigger();
-        QTest::mouseClick(menu->AniButton1, Qt::LeftButton);
+        MainMenu *menu = startAndEndSplash();
+        menu->aboutAction->trigger();
+        QTest::mouseClick(menu->button1a, Qt::LeftButton);
         settle();
         for (const QString &name : {u"sobre"_s, u"hatter"_s, u"d1"_s}) {
             QWidget *window = openWindow(name);
@@ -461,8 +461,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, names);
-        alap *menu = startAndEndSplash();
-        menu->mnuabout->trigger();
+        MainMenu *menu = startAndEndSplash();
+        menu->aboutAction->trigger();
         QWidget *shown = openWindow(window);
         QVERIFY(shown);
         // The controls lie on the client area below the menu bar, if there is one.

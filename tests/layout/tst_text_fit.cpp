@@ -248,78 +248,78 @@ void TestTextFit::checkAll(QWidget *control, const QStringList &texts, QStringLi
 void TestTextFit::drillItemsFit()
 {
     // Every noun as shown, every expected and accepted form as typed behind it, every hint.
-    auto *window = qobject_cast<d1 *>(openStop(u"d1 1a"_s));
+    auto *window = qobject_cast<DrillWindow *>(openStop(u"d1 1a"_s));
     QVERIFY(window);
     QStringList nouns;
     QStringList answers;
-    const auto &rows = NounTableRows();
+    const auto &rows = nounTableRows();
     for (int row = 0; row < NounRowCount; ++row) {
         const QString noun = rows.at(std::size_t(row)).nounView().toString();
         nouns << u"  "_s + noun;
         answers << u" "_s + noun;
         for (Person person = 1; person <= 3; ++person) {
-            answers << u" "_s + GenerateAnswer(row, person);
-            for (const QStringView form : AcceptedFormsOf(row, person))
+            answers << u" "_s + generateAnswer(row, person);
+            for (const QStringView form : acceptedFormsOf(row, person))
                 answers << u" "_s + form.toString();
         }
     }
     QStringList faults;
-    checkAll(window->Label8, nouns, faults);
-    checkAll(window->Text1, answers, faults);
-    checkAll(window->Label3,
+    checkAll(window->nounLabel, nouns, faults);
+    checkAll(window->answerBox, answers, faults);
+    checkAll(window->suffixHint,
         {u"-nk/-unk/-\u00FCnk"_s, u"-(o)tok/-(a)tok/-(e)tek/-(\u00F6)t\u00F6k"_s,
             u"-uk/-juk/-\u00FCk/-j\u00FCk"_s},
         faults);
-    checkAll(window->Label7, {u"1a."_s, u"1b."_s, u"1c."_s, u"1a-c."_s}, faults);
-    checkAll(window->Command1, {u"&Start"_s, u"&Restart"_s}, faults);
+    checkAll(window->variantTag, {u"1a."_s, u"1b."_s, u"1c."_s, u"1a-c."_s}, faults);
+    checkAll(window->startButton, {u"&Start"_s, u"&Restart"_s}, faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 void TestTextFit::sentencesFit()
 {
     // Each of the 33 sentences on its line of three boxes, with its hint and its answers.
-    auto *window = qobject_cast<d4 *>(openStop(u"d4"_s));
+    auto *window = qobject_cast<MissingWordWindow *>(openStop(u"d4"_s));
     QVERIFY(window);
     MissingWordLists lists;
-    FillLists(lists);
+    fillLists(lists);
     QStringList openings;
     QStringList answers;
     QStringList rests;
     QStringList hints;
     for (int i = 0; i < ItemCount; ++i) {
         const std::size_t at = std::size_t(i);
-        openings << lists.SentenceStartList[at];
-        answers << u" "_s + lists.WordList[at];
+        openings << lists.sentenceStartList[at];
+        answers << u" "_s + lists.wordList[at];
         if (isPronounChoiceItem(i))
             answers << u" Nekik"_s << u" \u00D6n\u00F6knek"_s;
         else
-            answers << u" "_s + lists.AnswerList[at];
-        rests << u" "_s + lists.SentenceEndList[at];
-        hints << (isHintItem(i) ? u"  "_s + lists.WordList[at] + u"..."_s : lists.WordList[at]);
+            answers << u" "_s + lists.answerList[at];
+        rests << u" "_s + lists.sentenceEndList[at];
+        hints << (isHintItem(i) ? u"  "_s + lists.wordList[at] + u"..."_s : lists.wordList[at]);
     }
     QStringList faults;
-    checkAll(window->Text2, openings, faults);
-    checkAll(window->Text1, answers, faults);
-    checkAll(window->Text3, rests, faults);
-    checkAll(window->Label3, hints, faults);
-    checkAll(window->Label2,
+    checkAll(window->openingBox, openings, faults);
+    checkAll(window->answerBox, answers, faults);
+    checkAll(window->restBox, rests, faults);
+    checkAll(window->hintLabel, hints, faults);
+    checkAll(window->titleLabel,
         {u"2.  Answer the questions according to the signs."_s,
             u"2. Put in the missing word or suffix."_s},
         faults);
-    checkAll(window->Command1, {u"&Start"_s, u"&Restart"_s}, faults);
+    checkAll(window->startButton, {u"&Start"_s, u"&Restart"_s}, faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 void TestTextFit::gapTextFits()
 {
     // Each gap holds its stored text, its base word and its answer whole.
-    auto *window = qobject_cast<d5 *>(openStop(u"d5"_s));
+    auto *window = qobject_cast<GapTextWindow *>(openStop(u"d5"_s));
     QVERIFY(window);
     QStringList faults;
     for (int gap = 0; gap < 20; ++gap)
-        checkAll(window->Text1.at(std::size_t(gap)),
-            {DesignText(gap), BaseWord(gap), GapAnswer(gap)}, faults);
-    checkAll(window->Command1, {u"&Start"_s, u"&Restart"_s}, faults);
+        checkAll(window->gaps.at(std::size_t(gap)),
+            {designText(gap), baseWord(gap), gapAnswer(gap)}, faults);
+    checkAll(window->startButton, {u"&Start"_s, u"&Restart"_s}, faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 

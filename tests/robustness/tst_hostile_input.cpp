@@ -159,7 +159,7 @@ private Q_SLOTS:
 private:
     template <typename Window>
     Window *open(Destination destination);
-    d4 *openOnSuffixItem();
+    MissingWordWindow *openOnSuffixItem();
     void press(QWidget *box, int key);
     void expectOnlyTheWrongAnswerMessage();
 
@@ -169,7 +169,7 @@ private:
 void TestHostileInput::init()
 {
     testing::freshStart();
-    SeedRandom(7);
+    seedRandom(7);
     m_recorder = std::make_unique<MessageRecorder>();
 }
 
@@ -182,8 +182,8 @@ void TestHostileInput::cleanup()
 template <typename Window>
 Window *TestHostileInput::open(Destination destination)
 {
-    QWidget *menu = ShowMainMenu();
-    auto *window = qobject_cast<Window *>(GoToExercise(destination, menu));
+    QWidget *menu = showMainMenu();
+    auto *window = qobject_cast<Window *>(goToExercise(destination, menu));
     settle();
     if (!window)
         return nullptr;
@@ -194,18 +194,18 @@ Window *TestHostileInput::open(Destination destination)
     return window;
 }
 
-d4 *TestHostileInput::openOnSuffixItem()
+MissingWordWindow *TestHostileInput::openOnSuffixItem()
 {
     // A sentence with an opening, so that no capital is put right before the check.
     for (int seed = 1; seed < 100; ++seed) {
         resetSession();
-        SeedRandom(seed);
-        auto *window = open<d4>(Destination::Exercise2);
+        seedRandom(seed);
+        auto *window = open<MissingWordWindow>(Destination::Exercise2);
         if (!window)
             return nullptr;
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QTest::mouseClick(window->startButton, Qt::LeftButton);
         settle();
-        if (!window->Text2->text().isEmpty())
+        if (!window->openingBox->text().isEmpty())
             return window;
         window->close();
         settle();
@@ -224,7 +224,7 @@ void TestHostileInput::expectOnlyTheWrongAnswerMessage()
 {
     const QList<MessageRecorder::Entry> shown = m_recorder->messagesOnly();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.front().text, app().MsgWrong);
+    QCOMPARE(shown.front().text, app().msgWrong);
     QCOMPARE(shown.front().icon, MessageIcon::Exclamation);
     QCOMPARE(m_recorder->beepCount(), 1);
 }
@@ -233,35 +233,35 @@ void TestHostileInput::drillAnswerBox()
 {
     QFETCH(QString, payload);
     QFETCH(Delivery, delivery);
-    d1 *window = open<d1>(Destination::Exercise1a);
+    DrillWindow *window = open<DrillWindow>(Destination::Exercise1a);
     QVERIFY(window);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
     settle();
     QVERIFY(window->itemOnShow());
-    QCOMPARE(QApplication::focusWidget(), window->Text1);
+    QCOMPARE(QApplication::focusWidget(), window->answerBox);
 
     const DrillState before = session().drill;
-    const QString noun = window->Label8->text();
-    const QString held = window->Text1->text();
-    deliver(window->Text1, payload, delivery);
-    const QString typed = window->Text1->text();
+    const QString noun = window->nounLabel->text();
+    const QString held = window->answerBox->text();
+    deliver(window->answerBox, payload, delivery);
+    const QString typed = window->answerBox->text();
     if (delivery != Delivery::Typed)
         QVERIFY2(typed.size() > held.size(), "the text did not reach the box");
 
-    press(window->Text1, Qt::Key_Return);
+    press(window->answerBox, Qt::Key_Return);
     expectOnlyTheWrongAnswerMessage();
     if (QTest::currentTestFailed())
         return;
     const DrillState &now = session().drill;
-    QCOMPARE(window->Text1->text(), typed);
-    QCOMPARE(now.ItemRow, before.ItemRow);
-    QCOMPARE(now.CorrectCount, before.CorrectCount);
-    QCOMPARE(now.ItemTotal, before.ItemTotal);
-    QCOMPARE(now.ExpectedAnswer, before.ExpectedAnswer);
-    QCOMPARE(now.WrongFlag, 1);
-    QVERIFY(!now.nounTable.isRowEmpty(now.ItemRow));
-    QCOMPARE(window->Label8->text(), noun);
-    QCOMPARE(window->Text3->toPlainText(), QString());
+    QCOMPARE(window->answerBox->text(), typed);
+    QCOMPARE(now.itemRow, before.itemRow);
+    QCOMPARE(now.correctCount, before.correctCount);
+    QCOMPARE(now.itemTotal, before.itemTotal);
+    QCOMPARE(now.expectedAnswer, before.expectedAnswer);
+    QCOMPARE(now.wrongFlag, 1);
+    QVERIFY(!now.nounTable.isRowEmpty(now.itemRow));
+    QCOMPARE(window->nounLabel->text(), noun);
+    QCOMPARE(window->historyBox->toPlainText(), QString());
     QVERIFY(window->itemOnShow());
 }
 
@@ -269,84 +269,84 @@ void TestHostileInput::missingWordAnswerBox()
 {
     QFETCH(QString, payload);
     QFETCH(Delivery, delivery);
-    d4 *window = openOnSuffixItem();
+    MissingWordWindow *window = openOnSuffixItem();
     QVERIFY(window);
-    QCOMPARE(QApplication::focusWidget(), window->Text1);
+    QCOMPARE(QApplication::focusWidget(), window->answerBox);
 
     const MissingWordState before = session().missingWord;
-    const QString opening = window->Text2->text();
-    const QString rest = window->Text3->text();
-    const QString held = window->Text1->text();
-    deliver(window->Text1, payload, delivery);
-    const QString typed = window->Text1->text();
+    const QString opening = window->openingBox->text();
+    const QString rest = window->restBox->text();
+    const QString held = window->answerBox->text();
+    deliver(window->answerBox, payload, delivery);
+    const QString typed = window->answerBox->text();
     if (delivery != Delivery::Typed)
         QVERIFY2(typed.size() > held.size(), "the text did not reach the box");
 
-    press(window->Text1, Qt::Key_Return);
+    press(window->answerBox, Qt::Key_Return);
     expectOnlyTheWrongAnswerMessage();
     if (QTest::currentTestFailed())
         return;
     const MissingWordState &now = session().missingWord;
     // Runs of spaces shrink before the check, in the box; the rest stays.
-    QCOMPARE(window->Text1->text(), collapsedRuns(typed));
-    QCOMPARE(now.ItemIndex, before.ItemIndex);
-    QCOMPARE(now.ShownCount, before.ShownCount);
-    QCOMPARE(now.ItemLimit, before.ItemLimit);
-    QCOMPARE(now.SentenceEndList, before.SentenceEndList);
-    QCOMPARE(window->Text2->text(), opening);
-    QCOMPARE(window->Text3->text(), rest);
-    QCOMPARE(window->Text4->toPlainText(), QString());
-    QVERIFY(!window->Command1->isEnabled());
+    QCOMPARE(window->answerBox->text(), collapsedRuns(typed));
+    QCOMPARE(now.itemIndex, before.itemIndex);
+    QCOMPARE(now.shownCount, before.shownCount);
+    QCOMPARE(now.itemLimit, before.itemLimit);
+    QCOMPARE(now.sentenceEndList, before.sentenceEndList);
+    QCOMPARE(window->openingBox->text(), opening);
+    QCOMPARE(window->restBox->text(), rest);
+    QCOMPARE(window->logBox->toPlainText(), QString());
+    QVERIFY(!window->startButton->isEnabled());
 }
 
 void TestHostileInput::missingWordOpeningBox()
 {
     QFETCH(QString, payload);
     QFETCH(Delivery, delivery);
-    d4 *window = openOnSuffixItem();
+    MissingWordWindow *window = openOnSuffixItem();
     QVERIFY(window);
 
     const MissingWordState before = session().missingWord;
-    const QString answer = window->Text1->text();
-    const QString held = window->Text2->text();
-    QTest::mouseClick(window->Text2, Qt::LeftButton);
+    const QString answer = window->answerBox->text();
+    const QString held = window->openingBox->text();
+    QTest::mouseClick(window->openingBox, Qt::LeftButton);
     settle();
-    QCOMPARE(QApplication::focusWidget(), window->Text2);
-    deliver(window->Text2, payload, delivery);
-    const QString typed = window->Text2->text();
+    QCOMPARE(QApplication::focusWidget(), window->openingBox);
+    deliver(window->openingBox, payload, delivery);
+    const QString typed = window->openingBox->text();
     if (delivery != Delivery::Typed)
         QVERIFY2(typed.size() > held.size(), "the text did not reach the box");
 
     // Enter in the opening presses Next too, which checks the answer box.
-    press(window->Text2, Qt::Key_Return);
+    press(window->openingBox, Qt::Key_Return);
     expectOnlyTheWrongAnswerMessage();
     if (QTest::currentTestFailed())
         return;
     const MissingWordState &now = session().missingWord;
-    QCOMPARE(window->Text2->text(), typed);
-    QCOMPARE(window->Text1->text(), answer);
-    QCOMPARE(now.ItemIndex, before.ItemIndex);
-    QCOMPARE(now.ShownCount, before.ShownCount);
-    QCOMPARE(now.SentenceEndList, before.SentenceEndList);
-    QCOMPARE(window->Text4->toPlainText(), QString());
+    QCOMPARE(window->openingBox->text(), typed);
+    QCOMPARE(window->answerBox->text(), answer);
+    QCOMPARE(now.itemIndex, before.itemIndex);
+    QCOMPARE(now.shownCount, before.shownCount);
+    QCOMPARE(now.sentenceEndList, before.sentenceEndList);
+    QCOMPARE(window->logBox->toPlainText(), QString());
 }
 
 void TestHostileInput::everyGap()
 {
     QFETCH(QString, payload);
     QFETCH(Delivery, delivery);
-    d5 *window = open<d5>(Destination::Exercise4);
+    GapTextWindow *window = open<GapTextWindow>(Destination::Exercise4);
     QVERIFY(window);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
     settle();
     const GapTextState before = session().gapText;
 
     for (int i = 0; i < GapCount; ++i) {
-        TextBox *gap = window->Text1.at(std::size_t(i));
+        TextBox *gap = window->gaps.at(std::size_t(i));
         QTest::mouseClick(gap, Qt::LeftButton);
         settle();
         QCOMPARE(QApplication::focusWidget(), gap);
-        QCOMPARE(session().gapText.CurrentGap, i);
+        QCOMPARE(session().gapText.currentGap, i);
         const QString held = gap->text();
         deliver(gap, payload, delivery);
         const QString typed = gap->text();
@@ -362,10 +362,10 @@ void TestHostileInput::everyGap()
         QCOMPARE(QApplication::focusWidget(), gap);
     }
     const GapTextState &now = session().gapText;
-    QCOMPARE(now.SolvedCount, 0);
-    QCOMPARE(now.ExpectedAnswers, before.ExpectedAnswers);
-    QVERIFY(!now.AnswerTyped);
-    for (const TextBox *gap : window->Text1)
+    QCOMPARE(now.solvedCount, 0);
+    QCOMPARE(now.expectedAnswers, before.expectedAnswers);
+    QVERIFY(!now.answerTyped);
+    for (const TextBox *gap : window->gaps)
         QVERIFY(gap->isEnabled());
 }
 

@@ -72,7 +72,7 @@ void TestOpenClose::initTestCase()
     resetAppValues();
     resetSession();
     // The background stays throughout, as it does behind every window of the program.
-    ShowMainMenu()->close();
+    showMainMenu()->close();
     settle();
 }
 
@@ -110,7 +110,7 @@ void TestOpenClose::exerciseWindow()
 {
     QFETCH(Destination, destination);
     expectNothingLeft([destination] {
-        QPointer<QWidget> window = GoToExercise(destination, nullptr);
+        QPointer<QWidget> window = goToExercise(destination, nullptr);
         QVERIFY(window);
         settle();
         // A little use: Start, a wrong answer, the legend, On Top off.
@@ -124,7 +124,7 @@ void TestOpenClose::exerciseWindow()
         auto *frame = qobject_cast<ExerciseWindow *>(window.data());
         QVERIFY(frame);
         QTest::mouseClick(frame->charButton(), Qt::LeftButton);
-        frame->mnuOntop->trigger();
+        frame->onTopAction->trigger();
         settle();
         window->close();
         settle();
@@ -135,15 +135,15 @@ void TestOpenClose::exerciseWindow()
 void TestOpenClose::mainMenuAndAbout()
 {
     expectNothingLeft([] {
-        QPointer<QWidget> menu = ShowMainMenu();
+        QPointer<QWidget> menu = showMainMenu();
         settle();
-        auto *asMenu = qobject_cast<alap *>(menu.data());
+        auto *asMenu = qobject_cast<MainMenu *>(menu.data());
         QVERIFY(asMenu);
-        asMenu->mnuabout->trigger();
-        QPointer<sobre> about = sobre::instance();
+        asMenu->aboutAction->trigger();
+        QPointer<AboutWindow> about = AboutWindow::instance();
         QVERIFY(about);
-        about->Image2_Click();
-        QTest::mouseClick(about->Command1, Qt::LeftButton);
+        about->showInformation();
+        QTest::mouseClick(about->okButton, Qt::LeftButton);
         settle();
         QVERIFY(!about);
         menu->close();

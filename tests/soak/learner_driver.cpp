@@ -51,7 +51,7 @@ const QString HungarianLetters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ"_s;
 
 // How a box treats its text before comparing, as the learner would expect it: spaces around
 // the answer do not count.
-QString trimSpaces(const QString &text)
+QString learnerTrimmed(const QString &text)
 {
     qsizetype from = 0;
     qsizetype to = text.size();
@@ -62,7 +62,7 @@ QString trimSpaces(const QString &text)
     return text.mid(from, to - from);
 }
 
-QString collapseSpaceRuns(QString text)
+QString learnerCollapsed(QString text)
 {
     while (text.contains(u"  "_s))
         text.replace(u"  "_s, u" "_s);
@@ -168,10 +168,10 @@ LearnerDriver::LearnerDriver(std::uint64_t seed, const QString &logPath)
     m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     // While a box is open the splash's time may run out, as it would during a real box.
     m_recorder->onMessage = [this](const MessageRecorder::Entry &) {
-        sobre *about = sobre::instance();
-        if (about && about->Timer1->isActive() && chance(0.5)) {
+        AboutWindow *about = AboutWindow::instance();
+        if (about && about->splashTimer->isActive() && chance(0.5)) {
             note(u" (the splash timer fires while the box is open)"_s);
-            about->Timer1_Timer();
+            about->endSplash();
         }
     };
 }
@@ -194,15 +194,15 @@ bool LearnerDriver::chance(double p)
 QString LearnerDriver::run(int count)
 {
     if (m_tally.actions == 0) {
-        SeedRandom(m_seed);
-        startProgram();
+        seedRandom(m_seed);
+        launchProgram();
     }
     for (int i = 0; i < count && m_failure.isEmpty(); ++i)
         playAction();
     return m_failure;
 }
 
-void LearnerDriver::startProgram()
+void LearnerDriver::launchProgram()
 {
     testing::removeAllWindows();
     resetAppValues();
@@ -211,15 +211,15 @@ void LearnerDriver::startProgram()
     m_lastMenu = nullptr;
     m_lastMain = nullptr;
     // The program's start: the splash, whose timer then opens the menu.
-    sobre *about = sobre::showWindow();
-    about->Timer1->start(SplashHeldMs);
+    AboutWindow *about = AboutWindow::showWindow();
+    about->splashTimer->start(SplashHeldMs);
     settle();
 }
 
 void LearnerDriver::restartProgram()
 {
     ++m_tally.restarts;
-    step(u"closes what is left and starts the program again"_s, [this] { startProgram(); });
+    step(u"closes what is left and starts the program again"_s, [this] { launchProgram(); });
 }
 
 QWidget *LearnerDriver::mainWindow() const
@@ -260,8 +260,8 @@ void LearnerDriver::playAction()
         m_modeLeft = diligent ? 30 + below(300) : 10 + below(120);
     }
 
-    sobre *about = sobre::instance();
-    const bool splash = about && about->Timer1->isActive();
+    AboutWindow *about = AboutWindow::instance();
+    const bool splash = about && about->splashTimer->isActive();
     if (!main) {
         if (splash && chance(0.8))
             splashTimerFires();
@@ -315,33 +315,32 @@ void LearnerDriver::diligentAction()
 {
     QWidget *main = mainWindow();
     // After a break the learner goes back to the exercise left, in the state it was left.
-    if (auto *menu = qobject_cast<alap *>(main); menu && !m_returnTo.isEmpty()) {
+    if (auto *menu = qobject_cast<MainMenu *>(main); menu && !m_returnTo.isEmpty()) {
         const QString back = std::exchange(m_returnTo, QString());
         if (chance(0.8)) {
-            const int code = app().CurrentExercise;
-            QAbstractButton *row = back == u"d4" ? menu->AniPushButton3
-                : back == u"d5"                  ? menu->AniPushButton2
-                : code == 2                      ? menu->AniPushButton1
-                : code == 3                      ? menu->AniButton4
-                : code == 4                      ? menu->AniButton3
-                                                 : menu->AniButton1;
+            const int code = app().currentExercise;
+            QAbstractButton *row = back == u"d4" ? menu->button2
+                : back == u"d5"                  ? menu->button4
+                : code == 2                      ? menu->button1b
+                : code == 3                      ? menu->button1c
+                : code == 4                      ? menu->button1ac
+                                                 : menu->button1a;
             clickWidget(row, u"row back to %1"_s.arg(back));
             return;
         }
     }
     // A drill run takes some 60 answers, so a break there comes more seldom.
-    const double breakChance = qobject_cast<d1 *>(main) ? 0.004 : 0.03;
+    const double breakChance = qobject_cast<DrillWindow *>(main) ? 0.004 : 0.03;
     if (auto *frame = qobject_cast<ExerciseWindow *>(main); frame && chance(breakChance)) {
         m_returnTo = frame->objectName();
         clickWidget(frame->exitButton(), u"Exit for a break"_s);
         return;
     }
-    if (auto *menu = qobject_cast<alap *>(main)) {
+    if (auto *menu = qobject_cast<MainMenu *>(main)) {
         // Exercise 4 has one row against four of exercise 1: it is chosen as often as they.
-        const QList<QAbstractButton *> rows{menu->AniButton1, menu->AniPushButton1,
-            menu->AniButton4, menu->AniButton3, menu->AniPushButton3, menu->AniPushButton3,
-            menu->AniPushButton4, menu->AniPushButton2, menu->AniPushButton2, menu->AniPushButton2,
-            menu->AniPushButton2};
+        const QList<QAbstractButton *> rows{menu->button1a, menu->button1b, menu->button1c,
+            menu->button1ac, menu->button2, menu->button2, menu->button3, menu->button4,
+            menu->button4, menu->button4, menu->button4};
         clickWidget(oneOf(rows), u"row"_s);
         return;
     }
@@ -351,29 +350,29 @@ void LearnerDriver::diligentAction()
         clickAnyButton(chance(0.5));
         return;
     }
-    if (auto *drill = qobject_cast<d1 *>(main)) {
+    if (auto *drill = qobject_cast<DrillWindow *>(main)) {
         if (!drill->itemOnShow()) {
-            if (drill->Command1->isEnabled())
-                clickWidget(drill->Command1, u"Start"_s);
+            if (drill->startButton->isEnabled())
+                clickWidget(drill->startButton, u"Start"_s);
             else
                 clickAnyButton(true);
             return;
         }
-    } else if (auto *missing = qobject_cast<d4 *>(main)) {
-        if (app().CurrentExercise != 5 && missing->Command11->isEnabled()) {
-            clickWidget(missing->Command11, u"2"_s);
+    } else if (auto *missing = qobject_cast<MissingWordWindow *>(main)) {
+        if (app().currentExercise != 5 && missing->gridButton(Grid2)->isEnabled()) {
+            clickWidget(missing->gridButton(Grid2), u"2"_s);
             return;
         }
-        if (missing->Command1->isEnabled()) {
-            clickWidget(missing->Command1, u"Start"_s);
+        if (missing->startButton->isEnabled()) {
+            clickWidget(missing->startButton, u"Start"_s);
             return;
         }
-    } else if (auto *gaps = qobject_cast<d5 *>(main)) {
+    } else if (auto *gaps = qobject_cast<GapTextWindow *>(main)) {
         bool anyOpen = false;
-        for (const TextBox *gap : gaps->Text1)
+        for (const TextBox *gap : gaps->gaps)
             anyOpen = anyOpen || gap->isEnabled();
-        if (session().gapText.ExpectedAnswers.size() != GapCount || !anyOpen) {
-            clickWidget(gaps->Command1, u"Start"_s);
+        if (session().gapText.expectedAnswers.size() != GapCount || !anyOpen) {
+            clickWidget(gaps->startButton, u"Start"_s);
             return;
         }
     }
@@ -396,7 +395,7 @@ void LearnerDriver::clickAnyButton(bool navigationToo)
             if (!button->isVisible() || !button->isEnabled())
                 continue;
             // "&End" ends the program, and with it the test.
-            if (auto *menu = qobject_cast<alap *>(window); menu && button == menu->Command1)
+            if (auto *menu = qobject_cast<MainMenu *>(window); menu && button == menu->endButton)
                 continue;
             if (!navigationToo) {
                 const bool leaves = qobject_cast<AniButton *>(button)
@@ -414,8 +413,9 @@ void LearnerDriver::clickAnyButton(bool navigationToo)
             }
             candidates.append(button);
         }
-        if (auto *about = qobject_cast<sobre *>(window); about && about->Image2->isVisible())
-            candidates.append(about->Image2);
+        if (auto *about = qobject_cast<AboutWindow *>(window);
+            about && about->informationIcon->isVisible())
+            candidates.append(about->informationIcon);
     }
     if (candidates.isEmpty()) {
         typeRandomKeys();
@@ -431,10 +431,10 @@ void LearnerDriver::triggerMenuItem()
 {
     QWidget *main = mainWindow();
     QAction *item = nullptr;
-    if (auto *menu = qobject_cast<alap *>(main))
-        item = menu->mnuabout;
+    if (auto *menu = qobject_cast<MainMenu *>(main))
+        item = menu->aboutAction;
     else if (auto *frame = qobject_cast<ExerciseWindow *>(main))
-        item = frame->mnuOntop;
+        item = frame->onTopAction;
     if (!item || !item->isEnabled() || !item->isVisible()) {
         clickAnyButton(true);
         return;
@@ -519,45 +519,45 @@ bool LearnerDriver::typeRightAnswer()
     bool innerSpacesCount = true;
     QWidget *focused = QApplication::focusWidget();
 
-    if (auto *drill = qobject_cast<d1 *>(main)) {
+    if (auto *drill = qobject_cast<DrillWindow *>(main)) {
         if (!drill->itemOnShow())
             return false;
-        if (focused != drill->Text1) {
-            clickWidget(drill->Text1, u"answer box"_s);
-            if (QApplication::focusWidget() != drill->Text1)
+        if (focused != drill->answerBox) {
+            clickWidget(drill->answerBox, u"answer box"_s);
+            if (QApplication::focusWidget() != drill->answerBox)
                 return true;
         }
         const DrillState &s = session().drill;
-        const std::span<const QStringView> forms = AcceptedFormsOf(s.ItemRow, s.Person);
-        answer = forms.empty() ? GenerateAnswer(s.ItemRow, s.Person)
+        const std::span<const QStringView> forms = acceptedFormsOf(s.itemRow, s.person);
+        answer = forms.empty() ? generateAnswer(s.itemRow, s.person)
                                : forms[std::size_t(below(int(forms.size())))].toString();
-        box = drill->Text1;
-    } else if (auto *missing = qobject_cast<d4 *>(main)) {
-        if (app().CurrentExercise != 5 || missing->Text3->text().isEmpty())
+        box = drill->answerBox;
+    } else if (auto *missing = qobject_cast<MissingWordWindow *>(main)) {
+        if (app().currentExercise != 5 || missing->restBox->text().isEmpty())
             return false;
-        if (focused != missing->Text1) {
-            clickWidget(missing->Text1, u"answer box"_s);
-            if (QApplication::focusWidget() != missing->Text1)
+        if (focused != missing->answerBox) {
+            clickWidget(missing->answerBox, u"answer box"_s);
+            if (QApplication::focusWidget() != missing->answerBox)
                 return true;
         }
-        const int item = session().missingWord.ItemIndex;
+        const int item = session().missingWord.itemIndex;
         answer = isPronounChoiceItem(item)
             ? AcceptedChoicePronouns.at(std::size_t(below(2))).toString()
             : MissingWordItems.at(std::size_t(item)).answer.toString();
         // The window puts the capital right itself, with a warning.
-        if (missing->Text2->text().isEmpty() && chance(0.3))
+        if (missing->openingBox->text().isEmpty() && chance(0.3))
             answer[0] = answer.at(0).toLower();
-        box = missing->Text1;
+        box = missing->answerBox;
         innerSpacesCount = false;
-    } else if (auto *gaps = qobject_cast<d5 *>(main)) {
+    } else if (auto *gaps = qobject_cast<GapTextWindow *>(main)) {
         int gap = -1;
         for (int i = 0; i < GapCount; ++i) {
-            if (gaps->Text1.at(std::size_t(i)) == focused)
+            if (gaps->gaps.at(std::size_t(i)) == focused)
                 gap = i;
         }
-        if (gap < 0 || !gaps->Text1.at(std::size_t(gap))->isEnabled()) {
+        if (gap < 0 || !gaps->gaps.at(std::size_t(gap))->isEnabled()) {
             QList<QWidget *> open;
-            for (TextBox *g : gaps->Text1) {
+            for (TextBox *g : gaps->gaps) {
                 if (g->isEnabled())
                     open.append(g);
             }
@@ -567,9 +567,9 @@ bool LearnerDriver::typeRightAnswer()
             clickWidget(target, target->objectName());
             return true;
         }
-        const QStringList &expected = session().gapText.ExpectedAnswers;
+        const QStringList &expected = session().gapText.expectedAnswers;
         answer = expected.size() == GapCount ? expected.at(gap) : QString();
-        box = gaps->Text1.at(std::size_t(gap));
+        box = gaps->gaps.at(std::size_t(gap));
         innerSpacesCount = false;
     } else {
         return false;
@@ -588,7 +588,7 @@ bool LearnerDriver::typeRightAnswer()
         note(u" right answer \"%1\":"_s.arg(answer));
     }
     const QString current = box->text();
-    const QString trimmed = trimSpaces(current);
+    const QString trimmed = learnerTrimmed(current);
     QString toType;
     if (!trimmed.isEmpty() && current.endsWith(trimmed) && answer.startsWith(trimmed)
         && chance(0.7)) {
@@ -663,15 +663,15 @@ void LearnerDriver::clickTextBox()
 {
     QWidget *main = mainWindow();
     QList<QWidget *> boxes;
-    if (auto *drill = qobject_cast<d1 *>(main))
-        boxes = {drill->Text1, drill->Text3};
-    else if (auto *missing = qobject_cast<d4 *>(main))
-        boxes = {missing->Text1, missing->Text2, missing->Text3, missing->Text4};
-    else if (auto *gaps = qobject_cast<d5 *>(main)) {
-        for (TextBox *gap : gaps->Text1)
+    if (auto *drill = qobject_cast<DrillWindow *>(main))
+        boxes = {drill->answerBox, drill->historyBox};
+    else if (auto *missing = qobject_cast<MissingWordWindow *>(main))
+        boxes = {missing->answerBox, missing->openingBox, missing->restBox, missing->logBox};
+    else if (auto *gaps = qobject_cast<GapTextWindow *>(main)) {
+        for (TextBox *gap : gaps->gaps)
             boxes.append(gap);
         for (int i = 0; i < 6; ++i)
-            boxes.append(gaps->Text2.at(std::size_t(below(PieceCount))));
+            boxes.append(gaps->pieces.at(std::size_t(below(PieceCount))));
     }
     if (boxes.isEmpty()) {
         clickAnyButton(true);
@@ -713,7 +713,7 @@ void LearnerDriver::pressAccessKey()
     }
     // Alt+E on the menu is "&End"; Alt+H and Alt+O open the menu bar's menus instead.
     QString letters = u"abcdefghijklmnopqrstuvwxyz0123456789"_s;
-    if (qobject_cast<alap *>(target->window()))
+    if (qobject_cast<MainMenu *>(target->window()))
         letters.remove(u'e').remove(u'h');
     else
         letters.remove(u'o');
@@ -768,8 +768,8 @@ void LearnerDriver::closeByFrame()
 void LearnerDriver::splashTimerFires()
 {
     step(u"waits until the splash's time is up"_s, [] {
-        if (sobre *about = sobre::instance(); about && about->Timer1->isActive())
-            about->Timer1_Timer();
+        if (AboutWindow *about = AboutWindow::instance(); about && about->splashTimer->isActive())
+            about->endSplash();
     });
 }
 
@@ -819,25 +819,25 @@ LearnerDriver::Before LearnerDriver::takeBefore() const
 {
     Before before;
     QWidget *main = mainWindow();
-    if (auto *drill = qobject_cast<d1 *>(main)) {
+    if (auto *drill = qobject_cast<DrillWindow *>(main)) {
         const DrillState &s = session().drill;
         before.drill = drill;
-        before.history = drill->Text3->toPlainText();
-        before.wrongFlag = s.WrongFlag;
-        before.itemRow = s.ItemRow;
-        before.person = s.Person;
-        before.correctCount = s.CorrectCount;
-    } else if (auto *missing = qobject_cast<d4 *>(main)) {
+        before.history = drill->historyBox->toPlainText();
+        before.wrongFlag = s.wrongFlag;
+        before.itemRow = s.itemRow;
+        before.person = s.person;
+        before.correctCount = s.correctCount;
+    } else if (auto *missing = qobject_cast<MissingWordWindow *>(main)) {
         const MissingWordState &s = session().missingWord;
         before.missing = missing;
-        before.missingAnswer = missing->Text1->text();
-        before.openingEmpty = missing->Text2->text().isEmpty();
-        before.itemIndex = s.ItemIndex;
-        before.sentenceEnds = s.SentenceEndList;
-    } else if (auto *gaps = qobject_cast<d5 *>(main)) {
+        before.missingAnswer = missing->answerBox->text();
+        before.openingEmpty = missing->openingBox->text().isEmpty();
+        before.itemIndex = s.itemIndex;
+        before.sentenceEnds = s.sentenceEndList;
+    } else if (auto *gaps = qobject_cast<GapTextWindow *>(main)) {
         before.gaps = gaps;
         for (int i = 0; i < GapCount; ++i)
-            before.gapEnabled.at(std::size_t(i)) = gaps->Text1.at(std::size_t(i))->isEnabled();
+            before.gapEnabled.at(std::size_t(i)) = gaps->gaps.at(std::size_t(i))->isEnabled();
     }
     return before;
 }
@@ -865,11 +865,11 @@ void LearnerDriver::afterStep(const Before &before)
             if (w->isVisible())
                 fail(u"%1 is still on screen after End"_s.arg(w->objectName()));
         }
-        if (hatter::instance() && hatter::instance()->isVisible())
+        if (BackgroundWindow::instance() && BackgroundWindow::instance()->isVisible())
             fail(u"the background is still there after End"_s);
         // End asks the event loop to stop; outside QApplication::exec() that only means
         // that no further event loop will run, and the driver runs none.
-        startProgram();
+        launchProgram();
         return;
     }
     checkWindows();
@@ -886,9 +886,9 @@ void LearnerDriver::checkMessages()
         note(u" <box \"%1\">"_s.arg(visible(e.text, 30)));
         if (e.text.isEmpty() || e.title.isEmpty())
             fail(u"a message box without title or text"_s);
-        if (!e.title.startsWith(app().MsgTitle) && e.title != sobre::InformationTitle)
+        if (!e.title.startsWith(app().msgTitle) && e.title != AboutWindow::InformationTitle)
             fail(u"a message box titled \"%1\""_s.arg(e.title));
-        if (e.text == app().MsgWrong)
+        if (e.text == app().msgWrong)
             ++m_tally.wrongAnswers;
         if (e.icon == MessageIcon::Critical) {
             // The window that announced it is still the one open.
@@ -920,15 +920,16 @@ void LearnerDriver::checkWindows()
     if (abouts > 1)
         fail(u"%1 about windows"_s.arg(abouts));
 
-    if (alap *menu = findMain<alap>(); menu && menu != m_lastMenu) {
+    if (MainMenu *menu = findMain<MainMenu>(); menu && menu != m_lastMenu) {
         m_lastMenu = menu;
         m_backgroundExpected = true;
         // The driver never clicks "&End", but the keyboard reaches it (Space or Enter on the
         // focused button); the program's end is then noted and the learner starts again.
         QObject::connect(
-            menu->Command1, &QPushButton::clicked, menu, [this] { m_programEnded = true; });
+            menu->endButton, &QPushButton::clicked, menu, [this] { m_programEnded = true; });
     }
-    if (m_backgroundExpected && (!hatter::instance() || !hatter::instance()->isVisible()))
+    if (m_backgroundExpected
+        && (!BackgroundWindow::instance() || !BackgroundWindow::instance()->isVisible()))
         fail(u"the background window is gone"_s);
 
     if (QWidget *main = mainWindow(); main && main != m_lastMain) {
@@ -940,40 +941,40 @@ void LearnerDriver::checkWindows()
 void LearnerDriver::checkDrill(const Before &before)
 {
     const DrillState &s = session().drill;
-    if (s.ItemTotal != 0 && s.ItemTotal != CoreRowCount && s.ItemTotal != NounRowCount)
-        fail(u"ItemTotal is %1"_s.arg(s.ItemTotal));
-    if (s.CorrectCount < 0 || s.CorrectCount > s.ItemTotal)
-        fail(u"CorrectCount %1 with ItemTotal %2"_s.arg(s.CorrectCount).arg(s.ItemTotal));
-    if (s.WrongFlag < 0 || s.WrongFlag > 1 || s.PlusMode < 0 || s.PlusMode > 1)
-        fail(u"WrongFlag %1, PlusMode %2"_s.arg(s.WrongFlag).arg(s.PlusMode));
-    if (s.Person < 1 || s.Person > 3 || s.ItemRow < 0 || s.ItemRow >= NounRowCount)
-        fail(u"Person %1, ItemRow %2"_s.arg(s.Person).arg(s.ItemRow));
+    if (s.itemTotal != 0 && s.itemTotal != CoreRowCount && s.itemTotal != NounRowCount)
+        fail(u"ItemTotal is %1"_s.arg(s.itemTotal));
+    if (s.correctCount < 0 || s.correctCount > s.itemTotal)
+        fail(u"CorrectCount %1 with ItemTotal %2"_s.arg(s.correctCount).arg(s.itemTotal));
+    if (s.wrongFlag < 0 || s.wrongFlag > 1 || s.plusMode < 0 || s.plusMode > 1)
+        fail(u"WrongFlag %1, PlusMode %2"_s.arg(s.wrongFlag).arg(s.plusMode));
+    if (s.person < 1 || s.person > 3 || s.itemRow < 0 || s.itemRow >= NounRowCount)
+        fail(u"Person %1, ItemRow %2"_s.arg(s.person).arg(s.itemRow));
 
-    auto *drill = qobject_cast<d1 *>(mainWindow());
+    auto *drill = qobject_cast<DrillWindow *>(mainWindow());
     if (drill && drill->itemOnShow()) {
-        if (s.ItemTotal != (s.PlusMode ? NounRowCount : CoreRowCount))
-            fail(u"a run of %1 rows in PlusMode %2"_s.arg(s.ItemTotal).arg(s.PlusMode));
-        else if (s.ItemRow >= s.ItemTotal)
-            fail(u"row %1 is on show in a run of %2"_s.arg(s.ItemRow).arg(s.ItemTotal));
-        const QString &noun = s.nounTable.noun(s.ItemRow);
+        if (s.itemTotal != (s.plusMode ? NounRowCount : CoreRowCount))
+            fail(u"a run of %1 rows in PlusMode %2"_s.arg(s.itemTotal).arg(s.plusMode));
+        else if (s.itemRow >= s.itemTotal)
+            fail(u"row %1 is on show in a run of %2"_s.arg(s.itemRow).arg(s.itemTotal));
+        const QString &noun = s.nounTable.noun(s.itemRow);
         if (noun.isEmpty())
-            fail(u"the emptied row %1 is on show"_s.arg(s.ItemRow));
-        else if (drill->Label8->text() != u"  "_s + noun)
-            fail(u"the noun label shows \"%1\" for \"%2\""_s.arg(drill->Label8->text(), noun));
+            fail(u"the emptied row %1 is on show"_s.arg(s.itemRow));
+        else if (drill->nounLabel->text() != u"  "_s + noun)
+            fail(u"the noun label shows \"%1\" for \"%2\""_s.arg(drill->nounLabel->text(), noun));
         int left = 0;
-        for (int row = 0; row < std::min(s.ItemTotal, NounRowCount); ++row)
+        for (int row = 0; row < std::min(s.itemTotal, NounRowCount); ++row)
             left += s.nounTable.isRowEmpty(row) ? 0 : 1;
-        if (left != s.ItemTotal - s.CorrectCount)
+        if (left != s.itemTotal - s.correctCount)
             fail(u"%1 rows left in the set, CorrectCount %2 of %3"_s.arg(left)
-                     .arg(s.CorrectCount)
-                     .arg(s.ItemTotal));
-        if (s.ExpectedAnswer != GenerateAnswer(s.ItemRow, s.Person))
-            fail(u"the expected answer \"%1\" is not the generator's"_s.arg(s.ExpectedAnswer));
+                     .arg(s.correctCount)
+                     .arg(s.itemTotal));
+        if (s.expectedAnswer != generateAnswer(s.itemRow, s.person))
+            fail(u"the expected answer \"%1\" is not the generator's"_s.arg(s.expectedAnswer));
     }
 
     if (!drill || drill != before.drill)
         return;
-    const QString now = drill->Text3->toPlainText();
+    const QString now = drill->historyBox->toPlainText();
     if (now == before.history || !now.startsWith(before.history))
         return;
     // One answer accepted: the history grew by it.
@@ -991,59 +992,59 @@ void LearnerDriver::checkDrill(const Before &before)
         }
         entry.chop(1);
     }
-    if (!IsAnswerAccepted(
-            before.itemRow, before.person, entry, GenerateAnswer(before.itemRow, before.person)))
+    if (!isAnswerAccepted(
+            before.itemRow, before.person, entry, generateAnswer(before.itemRow, before.person)))
         fail(u"\"%1\" was accepted for row %2, person %3"_s.arg(visible(entry))
                  .arg(before.itemRow)
                  .arg(before.person));
     if (before.wrongFlag == 0 && !s.nounTable.isRowEmpty(before.itemRow))
         fail(u"a first-try answer left its row %1 in the set"_s.arg(before.itemRow));
-    if (before.wrongFlag == 0 && s.CorrectCount != before.correctCount + 1
-        && !(s.CorrectCount == 0 && s.ItemTotal == 0))
-        fail(u"CorrectCount went from %1 to %2"_s.arg(before.correctCount).arg(s.CorrectCount));
+    if (before.wrongFlag == 0 && s.correctCount != before.correctCount + 1
+        && !(s.correctCount == 0 && s.itemTotal == 0))
+        fail(u"CorrectCount went from %1 to %2"_s.arg(before.correctCount).arg(s.correctCount));
 }
 
 void LearnerDriver::checkMissingWord(const Before &before)
 {
     const MissingWordState &s = session().missingWord;
-    if (s.ItemLimit != 0 && s.ItemLimit != StandardRange.size()
-        && s.ItemLimit != ExtendedRange.size())
-        fail(u"ItemLimit is %1"_s.arg(s.ItemLimit));
-    if (s.ShownCount < 0 || s.ShownCount > ItemCount)
-        fail(u"ShownCount is %1"_s.arg(s.ShownCount));
-    if (s.ItemLimit > 0 && s.ShownCount > s.ItemLimit)
-        fail(u"ShownCount %1 in a pass of %2 items"_s.arg(s.ShownCount).arg(s.ItemLimit));
-    if (s.ExtendedMode < 0 || s.ExtendedMode > 1 || s.ItemIndex < 0 || s.ItemIndex >= ItemCount)
-        fail(u"ExtendedMode %1, ItemIndex %2"_s.arg(s.ExtendedMode).arg(s.ItemIndex));
+    if (s.itemLimit != 0 && s.itemLimit != StandardRange.size()
+        && s.itemLimit != ExtendedRange.size())
+        fail(u"ItemLimit is %1"_s.arg(s.itemLimit));
+    if (s.shownCount < 0 || s.shownCount > ItemCount)
+        fail(u"ShownCount is %1"_s.arg(s.shownCount));
+    if (s.itemLimit > 0 && s.shownCount > s.itemLimit)
+        fail(u"ShownCount %1 in a pass of %2 items"_s.arg(s.shownCount).arg(s.itemLimit));
+    if (s.extendedMode < 0 || s.extendedMode > 1 || s.itemIndex < 0 || s.itemIndex >= ItemCount)
+        fail(u"ExtendedMode %1, ItemIndex %2"_s.arg(s.extendedMode).arg(s.itemIndex));
 
-    auto *missing = qobject_cast<d4 *>(mainWindow());
-    if (missing && !missing->Text3->text().isEmpty()) {
-        const QString &end = s.SentenceEndList.at(std::size_t(s.ItemIndex));
+    auto *missing = qobject_cast<MissingWordWindow *>(mainWindow());
+    if (missing && !missing->restBox->text().isEmpty()) {
+        const QString &end = s.sentenceEndList.at(std::size_t(s.itemIndex));
         if (end.isEmpty())
-            fail(u"the answered item %1 is on show"_s.arg(s.ItemIndex));
-        else if (missing->Text3->text() != u' ' + end)
-            fail(u"the sentence rest \"%1\" is not item %2's"_s.arg(missing->Text3->text())
-                     .arg(s.ItemIndex));
+            fail(u"the answered item %1 is on show"_s.arg(s.itemIndex));
+        else if (missing->restBox->text() != u' ' + end)
+            fail(u"the sentence rest \"%1\" is not item %2's"_s.arg(missing->restBox->text())
+                     .arg(s.itemIndex));
     }
 
     if (!missing || missing != before.missing)
         return;
     for (int i = 0; i < ItemCount; ++i) {
         if (before.sentenceEnds.at(std::size_t(i)).isEmpty()
-            || !s.SentenceEndList.at(std::size_t(i)).isEmpty())
+            || !s.sentenceEndList.at(std::size_t(i)).isEmpty())
             continue;
         ++m_tally.missingAccepted;
         if (i != before.itemIndex)
             fail(u"item %1 was answered while item %2 was on show"_s.arg(i).arg(before.itemIndex));
         // The box as the check saw it: space runs shrunk, and the capital put right for a
         // sentence that opens with the answer.
-        QString answer = collapseSpaceRuns(before.missingAnswer);
+        QString answer = learnerCollapsed(before.missingAnswer);
         if (before.openingEmpty) {
-            answer = trimSpaces(answer);
+            answer = learnerTrimmed(answer);
             if (!answer.isEmpty())
                 answer[0] = answer.at(0).toUpper();
         }
-        answer = trimSpaces(answer);
+        answer = learnerTrimmed(answer);
         bool right = sameLetters(answer, MissingWordItems.at(std::size_t(i)).answer.toString());
         if (isPronounChoiceItem(i)) {
             for (const QStringView pronoun : AcceptedChoicePronouns)
@@ -1057,28 +1058,28 @@ void LearnerDriver::checkMissingWord(const Before &before)
 void LearnerDriver::checkGapText(const Before &before)
 {
     const GapTextState &s = session().gapText;
-    if (s.SolvedCount < 0 || s.SolvedCount > GapCount)
-        fail(u"SolvedCount is %1"_s.arg(s.SolvedCount));
-    if (s.CurrentGap < 0 || s.CurrentGap >= GapCount)
-        fail(u"CurrentGap is %1"_s.arg(s.CurrentGap));
+    if (s.solvedCount < 0 || s.solvedCount > GapCount)
+        fail(u"SolvedCount is %1"_s.arg(s.solvedCount));
+    if (s.currentGap < 0 || s.currentGap >= GapCount)
+        fail(u"CurrentGap is %1"_s.arg(s.currentGap));
 
-    auto *gaps = qobject_cast<d5 *>(mainWindow());
+    auto *gaps = qobject_cast<GapTextWindow *>(mainWindow());
     if (!gaps)
         return;
     int solved = 0;
     for (int i = 0; i < GapCount; ++i) {
-        const TextBox *gap = gaps->Text1.at(std::size_t(i));
+        const TextBox *gap = gaps->gaps.at(std::size_t(i));
         if (gap->isEnabled())
             continue;
         ++solved;
         if (gaps != before.gaps || !before.gapEnabled.at(std::size_t(i)))
             continue;
         ++m_tally.gapsAccepted;
-        if (!GapAnswerAccepted(i, gap->text(), GapAnswer(i)))
+        if (!gapAnswerAccepted(i, gap->text(), gapAnswer(i)))
             fail(u"\"%1\" was accepted for gap %2"_s.arg(visible(gap->text())).arg(i));
     }
-    if (solved > s.SolvedCount)
-        fail(u"%1 gaps solved on screen, SolvedCount %2"_s.arg(solved).arg(s.SolvedCount));
+    if (solved > s.solvedCount)
+        fail(u"%1 gaps solved on screen, SolvedCount %2"_s.arg(solved).arg(s.solvedCount));
 }
 
 } // namespace zumpo::soak

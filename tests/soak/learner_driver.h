@@ -27,10 +27,10 @@ class QWidget;
 namespace zumpo
 {
 class MessageRecorder;
-class alap;
-class d1;
-class d4;
-class d5;
+class MainMenu;
+class DrillWindow;
+class MissingWordWindow;
+class GapTextWindow;
 } // namespace zumpo
 
 namespace zumpo::soak
@@ -76,20 +76,20 @@ public:
 private:
     // What a step may change, taken just before it.
     struct Before {
-        QPointer<d1> drill;
+        QPointer<DrillWindow> drill;
         QString history;
         int wrongFlag = 0;
         int itemRow = 0;
         int person = 1;
         int correctCount = 0;
 
-        QPointer<d4> missing;
+        QPointer<MissingWordWindow> missing;
         QString missingAnswer;
         bool openingEmpty = false;
         int itemIndex = 0;
         std::array<QString, 33> sentenceEnds;
 
-        QPointer<d5> gaps;
+        QPointer<GapTextWindow> gaps;
         std::array<bool, 20> gapEnabled{};
     };
 
@@ -105,7 +105,7 @@ private:
     }
 
     // Starting the program as the learner does, with fresh values.
-    void startProgram();
+    void launchProgram();
     void restartProgram();
 
     void playAction();
@@ -167,7 +167,7 @@ private:
     QPointer<QWidget> m_lastMain;
     // The exercise the learner left for a break, to go back to.
     QString m_returnTo;
-    QPointer<alap> m_lastMenu;
+    QPointer<MainMenu> m_lastMenu;
 };
 
 } // namespace zumpo::soak

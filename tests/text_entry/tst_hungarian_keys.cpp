@@ -45,7 +45,7 @@ void TestHungarianKeys::mapsTypedCharacter()
     QFETCH(int, typed);
     QFETCH(int, produced);
     char16_t code = char16_t(typed);
-    MapHungarianKey(code);
+    mapHungarianKey(code);
     QCOMPARE(int(code), produced);
 }
 
@@ -78,7 +78,7 @@ void TestHungarianKeys::passesOtherCodes()
 {
     QFETCH(int, code);
     char16_t value = char16_t(code);
-    MapHungarianKey(value);
+    mapHungarianKey(value);
     QCOMPARE(int(value), code);
 }
 
@@ -96,7 +96,7 @@ void TestHungarianKeys::neverMapsTwice()
     // Every produced letter is outside the typed set, so one press gives one replacement.
     for (const KeyMapping &row : HungarianKeyTable) {
         char16_t code = row.produced;
-        MapHungarianKey(code);
+        mapHungarianKey(code);
         QCOMPARE(code, row.produced);
     }
 }

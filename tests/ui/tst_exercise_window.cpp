@@ -39,7 +39,7 @@ const QString HelpCharacters
 // Opened as the learner opens it: from a freshly loaded main menu.
 ExerciseWindow *openFromMenu(Destination destination)
 {
-    auto *window = qobject_cast<ExerciseWindow *>(GoToExercise(destination, ShowMainMenu()));
+    auto *window = qobject_cast<ExerciseWindow *>(goToExercise(destination, showMainMenu()));
     settle();
     return window;
 }
@@ -137,10 +137,10 @@ private Q_SLOTS:
         ExerciseWindow *opened = openFromMenu(destination);
         QCOMPARE(openWindow(window), opened);
         QCOMPARE(opened->windowTitle(), caption);
-        QVERIFY(IsTopmost(opened));
-        QCOMPARE(opened->mnuOptions->title(), u"&Options"_s);
-        QCOMPARE(opened->mnuOntop->text(), u"On&Top"_s);
-        QVERIFY(opened->mnuOntop->isChecked());
+        QVERIFY(isTopmost(opened));
+        QCOMPARE(opened->optionsMenu->title(), u"&Options"_s);
+        QCOMPARE(opened->onTopAction->text(), u"On&Top"_s);
+        QVERIFY(opened->onTopAction->isChecked());
         QVERIFY(!opened->legendLabel()->isVisible());
         // The disabled grid button looks disabled.
         for (int i = 0; i < 8; ++i) {
@@ -216,29 +216,29 @@ private Q_SLOTS:
         ExerciseWindow *opened = openFromMenu(destination);
         const QRect place = opened->geometry();
 
-        opened->mnuOntop->trigger();
-        QVERIFY(!IsTopmost(opened));
-        QVERIFY(!opened->mnuOntop->isChecked());
+        opened->onTopAction->trigger();
+        QVERIFY(!isTopmost(opened));
+        QVERIFY(!opened->onTopAction->isChecked());
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->geometry(), place);
 
-        opened->mnuOntop->trigger();
-        QVERIFY(IsTopmost(opened));
-        QVERIFY(opened->mnuOntop->isChecked());
+        opened->onTopAction->trigger();
+        QVERIFY(isTopmost(opened));
+        QVERIFY(opened->onTopAction->isChecked());
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->geometry(), place);
 
         // Released when left, topmost again at the next opening.
-        opened->mnuOntop->trigger();
+        opened->onTopAction->trigger();
         QTest::mouseClick(opened->exitButton(), Qt::LeftButton);
         settle();
-        auto *menu = theWindow<alap>(u"alap"_s);
+        auto *menu = theWindow<MainMenu>(u"alap"_s);
         QVERIFY(menu);
-        auto *reopened = qobject_cast<ExerciseWindow *>(GoToExercise(destination, menu));
+        auto *reopened = qobject_cast<ExerciseWindow *>(goToExercise(destination, menu));
         settle();
         QCOMPARE(openWindow(window), reopened);
-        QVERIFY(IsTopmost(reopened));
-        QVERIFY(reopened->mnuOntop->isChecked());
+        QVERIFY(isTopmost(reopened));
+        QVERIFY(reopened->onTopAction->isChecked());
     }
 
     void charTwice_data()
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("legendText");
         QTest::addColumn<QString>("charName");
         QTest::addColumn<bool>("focusStaysOnShow");
-        // d1 moves the focus to its answer box on showing: its own rule.
+        // The drill window moves the focus to its answer box on showing: its own rule.
         QTest::newRow("d1") << Destination::Exercise1b << u"d1"_s << u"Label6"_s << u" "_s + Legend
                             << u"Command11"_s << false;
         QTest::newRow("d4") << Destination::Exercise2 << u"d4"_s << u"Label5"_s << Legend
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("helpName");
         QTest::addColumn<QString>("firstText");
         QTest::addColumn<bool>("focusStays");
-        // d4 moves the focus to its answer box afterwards: its own rule.
+        // The sentence window moves the focus to its answer box afterwards: its own rule.
         QTest::newRow("d1") << Destination::Exercise1ac << u"d1"_s << u"Command12"_s << HelpOneGap
                             << true;
         QTest::newRow("d4") << Destination::Exercise2 << u"d4"_s << u"Command4"_s << HelpOneGap
@@ -330,14 +330,14 @@ private Q_SLOTS:
         probe->open();
         QCOMPARE(probe->windowTitle(), u"probe"_s);
 
-        probe->Char_Click();
+        probe->toggleLegend();
         QVERIFY(probe->legendLabel()->isVisible());
         QCOMPARE(probe->legendShownCalls, 1);
-        probe->Char_Click();
+        probe->toggleLegend();
         QVERIFY(!probe->legendLabel()->isVisible());
         QCOMPARE(probe->legendShownCalls, 1);
 
-        probe->Help_Click();
+        probe->showHelp();
         QCOMPARE(probe->helpCalls, 1);
         QCOMPARE(probe->messagesAtHelpHook, 1);
     }

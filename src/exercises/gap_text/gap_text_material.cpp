@@ -113,27 +113,27 @@ QString Capitalised(const QString &text)
 
 } // namespace
 
-QString BaseWord(int gap)
+QString baseWord(int gap)
 {
     return Gaps.at(std::size_t(gap)).baseWord.toString();
 }
 
-QString GapAnswer(int gap)
+QString gapAnswer(int gap)
 {
     return Gaps.at(std::size_t(gap)).answer.toString();
 }
 
-QString DesignText(int gap)
+QString designText(int gap)
 {
     return Gaps.at(std::size_t(gap)).designText.toString();
 }
 
-const std::array<TextBoxPlace, TextBoxCount> &TextReadingOrder()
+const std::array<TextBoxPlace, TextBoxCount> &textReadingOrder()
 {
     return ReadingOrder;
 }
 
-QString PieceText(int piece)
+QString pieceText(int piece)
 {
     for (const TextBoxPlace &box : ReadingOrder) {
         if (box.kind == TextBoxKind::Piece && box.index == piece)
@@ -142,7 +142,7 @@ QString PieceText(int piece)
     return {};
 }
 
-bool OpensSentence(int gap)
+bool opensSentence(int gap)
 {
     for (std::size_t i = 1; i < ReadingOrder.size(); ++i) {
         const TextBoxPlace &box = ReadingOrder.at(i);
@@ -150,21 +150,21 @@ bool OpensSentence(int gap)
             continue;
         const TextBoxPlace &before = ReadingOrder.at(i - 1);
         return before.kind == TextBoxKind::Piece
-            && TrimSpaces(before.pieceText.toString()).endsWith(u'.');
+            && trimSpaces(before.pieceText.toString()).endsWith(u'.');
     }
     return false;
 }
 
-bool GapAnswerAccepted(int gap, const QString &learnerText, const QString &expected)
+bool gapAnswerAccepted(int gap, const QString &learnerText, const QString &expected)
 {
-    if (AnswersMatch(learnerText, expected))
+    if (answersMatch(learnerText, expected))
         return true;
-    return OpensSentence(gap) && AnswersMatch(learnerText, Capitalised(expected));
+    return opensSentence(gap) && answersMatch(learnerText, Capitalised(expected));
 }
 
-QString GapSolution(int gap, const QString &expected)
+QString gapSolution(int gap, const QString &expected)
 {
-    return OpensSentence(gap) ? Capitalised(expected) : expected;
+    return opensSentence(gap) ? Capitalised(expected) : expected;
 }
 
 } // namespace zumpo

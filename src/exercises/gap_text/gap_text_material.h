@@ -24,15 +24,15 @@ inline constexpr int TextRowPitch = 480;
 inline constexpr int FirstTextRowTop = 1080;
 
 // What the learner starts from and what the gap expects; gap = index 0..19.
-QString BaseWord(int gap);
-QString GapAnswer(int gap);
+QString baseWord(int gap);
+QString gapAnswer(int gap);
 // The text a gap holds before the first Start: the base word, except that gap 13, which
 // opens a sentence, is stored with its capital ("A kislányok").
-QString DesignText(int gap);
+QString designText(int gap);
 
 enum class TextBoxKind { Piece, Gap };
 
-// One box of the text in reading order: a piece Text2(index) or a gap Text1(index).
+// One box of the text in reading order: a piece or a gap, by its index.
 struct TextBoxPlace {
     TextBoxKind kind = TextBoxKind::Piece;
     int index = 0;
@@ -45,20 +45,20 @@ struct TextBoxPlace {
 };
 
 // All 44 boxes, row by row and within a row from left to right.
-const std::array<TextBoxPlace, TextBoxCount> &TextReadingOrder();
+const std::array<TextBoxPlace, TextBoxCount> &textReadingOrder();
 
-// The fixed text of piece Text2(piece), spaces at its ends included.
-QString PieceText(int piece);
+// The fixed text of a piece, spaces at its ends included.
+QString pieceText(int piece);
 
 // True when the gap stands at the start of a sentence (the piece before it ends one).
-bool OpensSentence(int gap);
+bool opensSentence(int gap);
 
 // Whether the learner's text is the gap's expected answer: outer spaces aside, exact, case
 // and accents included. A gap that opens a sentence also takes the answer with a capital,
 // since that is how the sentence is spelt.
-bool GapAnswerAccepted(int gap, const QString &learnerText, const QString &expected);
+bool gapAnswerAccepted(int gap, const QString &learnerText, const QString &expected);
 
 // The answer as the solution shows it: with a capital where the gap opens a sentence.
-QString GapSolution(int gap, const QString &expected);
+QString gapSolution(int gap, const QString &expected);
 
 } // namespace zumpo

@@ -9,18 +9,18 @@ namespace zumpo
 // opening, kept until the program ends; a reopened window's Load changes none of them.
 struct GapTextState {
     // The gap the learner works in: the one Next checks and Solution explains.
-    int CurrentGap = 0;
+    int currentGap = 0;
     // Gaps accepted since Start.
-    int SolvedCount = 0;
+    int solvedCount = 0;
     // A key was pressed in a gap since the last check.
-    bool AnswerTyped = false;
+    bool answerTyped = false;
     // A gap was clicked or received focus after the last key pressed in a gap.
-    bool GapEntered = false;
+    bool gapEntered = false;
     // Filled by Start; empty until the first Start of the run.
-    QStringList BaseWords;
-    QStringList GapAnswers;
+    QStringList baseWords;
+    QStringList gapAnswers;
     // What each gap is compared with: the answers of the last Start.
-    QStringList ExpectedAnswers;
+    QStringList expectedAnswers;
 };
 
 } // namespace zumpo

@@ -77,60 +77,64 @@ void styleTextBox(QLineEdit *box, const TextBoxPlace &place)
 
 } // namespace
 
-const QString d5::CompletionText
+const QString GapTextWindow::CompletionText
     = u"You have completed the exercise. If you want to restart it, click the \"Restart\" button."_s;
-const QString d5::SolutionPrefix = u"The correct solution is: "_s;
+const QString GapTextWindow::SolutionPrefix = u"The correct solution is: "_s;
 
-d5::d5(GapTextState &state, QWidget *parent) : ExerciseWindow(frameDesign(), parent), m_state(state)
+GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
+    : ExerciseWindow(frameDesign(), parent), m_state(state)
 {
     QWidget *area = client();
     // The form font; the menu bar keeps the desktop's own, as on the other windows.
     area->setFont(designFont(u"MS Sans Serif", 12));
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
-    Command1 = makeButton(area, u"Command1"_s, u"&Start"_s, 0, 0, 1095, 495, buttonFont);
-    Command4 = makeButton(area, u"Command4"_s, u"S&olution"_s, 1080, 0, 1095, 495, buttonFont);
-    Command2 = makeButton(area, u"Command2"_s, u"&Next"_s, 3840, 5040, 1095, 495, buttonFont);
-    Label2 = makeLabel(area, u"Label2"_s, u"4.  Fill in the gaps."_s, 240, 600, 2775, 375,
+    startButton = makeButton(area, u"Command1"_s, u"&Start"_s, 0, 0, 1095, 495, buttonFont);
+    solutionButton
+        = makeButton(area, u"Command4"_s, u"S&olution"_s, 1080, 0, 1095, 495, buttonFont);
+    nextButton = makeButton(area, u"Command2"_s, u"&Next"_s, 3840, 5040, 1095, 495, buttonFont);
+    titleLabel = makeLabel(area, u"Label2"_s, u"4.  Fill in the gaps."_s, 240, 600, 2775, 375,
         designFont(u"MS Sans Serif", 12),
         LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
-    Label2->setAccessibleName(u"Exercise title"_s);
+    titleLabel->setAccessibleName(u"Exercise title"_s);
 
-    for (const TextBoxPlace &place : TextReadingOrder()) {
+    for (const TextBoxPlace &place : textReadingOrder()) {
         if (place.kind == TextBoxKind::Piece) {
             auto *piece = new QLineEdit(place.pieceText.toString(), area);
             piece->setObjectName(u"Text2_%1"_s.arg(place.index));
             piece->setAccessibleName(u"Text"_s);
             styleTextBox(piece, place);
-            Text2.at(std::size_t(place.index)) = piece;
+            pieces.at(std::size_t(place.index)) = piece;
             continue;
         }
         const int index = place.index;
         auto *gap = new TextBox(area);
         gap->setObjectName(u"Text1_%1"_s.arg(index));
-        gap->setText(DesignText(index));
-        gap->setAccessibleName(u"Gap %1: %2"_s.arg(index + 1).arg(BaseWord(index)));
+        gap->setText(designText(index));
+        gap->setAccessibleName(u"Gap %1: %2"_s.arg(index + 1).arg(baseWord(index)));
         styleTextBox(gap, place);
         HungarianKeyFilter::install(gap);
-        connect(gap, &TextBox::keyDown, this, [this, index] { Text1_KeyDown(index); });
-        connect(gap, &TextBox::clicked, this, [this, index] { Text1_Click(index); });
+        connect(gap, &TextBox::keyDown, this, [this, index] { gapKeyPressed(index); });
+        connect(gap, &TextBox::clicked, this, [this, index] { gapClicked(index); });
         connect(gap, &TextBox::gotFocus, this, [this, index] { gapReceivedFocus(index); });
-        Text1.at(std::size_t(index)) = gap;
+        gaps.at(std::size_t(index)) = gap;
     }
 
     // The gaps hold the first twenty tab positions, in index order.
-    QList<QWidget *> tabOrder(Text1.begin(), Text1.end());
-    tabOrder << Command1 << Command4 << Command5 << Command6 << Command7 << Command8 << Command3
-             << Command2 << Command9 << Command10;
-    tabOrder.append(QList<QWidget *>(Text2.begin(), Text2.begin() + 14));
-    tabOrder << Command11 << Command12 << Command13 << Command14;
-    tabOrder.append(QList<QWidget *>(Text2.begin() + 14, Text2.end()));
+    QList<QWidget *> tabOrder(gaps.begin(), gaps.end());
+    tabOrder << startButton << solutionButton << gridButton(Grid1a) << gridButton(Grid1b)
+             << gridButton(Grid1c) << gridButton(Grid1ac) << exitButton() << nextButton
+             << helpButton() << charButton();
+    tabOrder.append(QList<QWidget *>(pieces.begin(), pieces.begin() + 14));
+    tabOrder << gridButton(Grid2) << gridButton(GridBlank2) << gridButton(Grid4)
+             << gridButton(GridBlank4);
+    tabOrder.append(QList<QWidget *>(pieces.begin() + 14, pieces.end()));
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
-    connect(Command1, &QPushButton::clicked, this, &d5::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &d5::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &d5::Command4_Click);
-    setDefaultButton(Command2);
+    connect(startButton, &QPushButton::clicked, this, &GapTextWindow::start);
+    connect(nextButton, &QPushButton::clicked, this, &GapTextWindow::checkGap);
+    connect(solutionButton, &QPushButton::clicked, this, &GapTextWindow::showSolution);
+    setDefaultButton(nextButton);
 
     // Gaps track their own arrivals; any other control taking the focus is noted here.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -139,15 +143,21 @@ d5::d5(GapTextState &state, QWidget *parent) : ExerciseWindow(frameDesign(), par
     });
 
     // When the window opens, gap 0 receives the focus.
-    Text1.front()->setFocus(Qt::OtherFocusReason);
+    gaps.front()->setFocus(Qt::OtherFocusReason);
 }
 
-QString d5::captionAtLoad() const
+void GapTextWindow::showExercise()
 {
-    return app().MsgTitle + u": 4."_s;
+    gridButton(Grid4)->setEnabled(false);
+    titleLabel->setText(u"4. Fill in the gaps."_s);
 }
 
-std::optional<Destination> d5::gridDestination(int gridIndex) const
+QString GapTextWindow::captionAtLoad() const
+{
+    return app().msgTitle + u": 4."_s;
+}
+
+std::optional<Destination> GapTextWindow::gridDestination(int gridIndex) const
 {
     switch (gridIndex) {
     case 0:
@@ -166,102 +176,102 @@ std::optional<Destination> d5::gridDestination(int gridIndex) const
     }
 }
 
-void d5::LoadBaseWords()
+void GapTextWindow::loadBaseWords()
 {
-    m_state.BaseWords.clear();
+    m_state.baseWords.clear();
     for (int i = 0; i < GapCount; ++i)
-        m_state.BaseWords.append(BaseWord(i));
+        m_state.baseWords.append(baseWord(i));
 }
 
-void d5::LoadGapAnswers()
+void GapTextWindow::loadGapAnswers()
 {
-    m_state.GapAnswers.clear();
+    m_state.gapAnswers.clear();
     for (int i = 0; i < GapCount; ++i)
-        m_state.GapAnswers.append(GapAnswer(i));
+        m_state.gapAnswers.append(gapAnswer(i));
 }
 
-void d5::Command1_Click()
+void GapTextWindow::start()
 {
-    LoadBaseWords();
-    LoadGapAnswers();
-    m_state.ExpectedAnswers = m_state.GapAnswers;
+    loadBaseWords();
+    loadGapAnswers();
+    m_state.expectedAnswers = m_state.gapAnswers;
     for (int i = 0; i < GapCount; ++i) {
-        TextBox *gap = Text1.at(std::size_t(i));
+        TextBox *gap = gaps.at(std::size_t(i));
         setGapColors(gap, Blue, Qt::white);
         gap->setEnabled(true);
-        gap->setText(m_state.BaseWords.at(i));
+        gap->setText(m_state.baseWords.at(i));
     }
-    m_state.SolvedCount = 0;
+    m_state.solvedCount = 0;
     // Whatever was typed before has just been replaced by the base word: nothing to check.
-    m_state.AnswerTyped = false;
-    Text1.front()->setFocus(Qt::OtherFocusReason);
+    m_state.answerTyped = false;
+    gaps.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void d5::Command2_Click()
+void GapTextWindow::checkGap()
 {
     // Nothing to compare with before the first Start of the run.
-    if (m_state.ExpectedAnswers.size() != GapCount)
+    if (m_state.expectedAnswers.size() != GapCount)
         return;
-    const int current = m_state.CurrentGap;
-    CollapseDoubleSpaces(current);
-    if (GapAnswerAccepted(
-            current, Text1.at(std::size_t(current))->text(), m_state.ExpectedAnswers.at(current)))
-        AcceptGap();
+    const int current = m_state.currentGap;
+    collapseDoubleSpaces(current);
+    if (gapAnswerAccepted(
+            current, gaps.at(std::size_t(current))->text(), m_state.expectedAnswers.at(current)))
+        acceptGap();
     else
-        ShowWrongAnswer();
-    m_state.AnswerTyped = false;
+        showWrongAnswer();
+    m_state.answerTyped = false;
 }
 
-void d5::Command4_Click()
+void GapTextWindow::showSolution()
 {
-    if (m_state.ExpectedAnswers.size() != GapCount)
+    if (m_state.expectedAnswers.size() != GapCount)
         return;
-    const int current = m_state.CurrentGap;
+    const int current = m_state.currentGap;
     messages().showMessage(this, messageTitle(),
-        SolutionPrefix + GapSolution(current, m_state.ExpectedAnswers.at(current)),
+        SolutionPrefix + gapSolution(current, m_state.expectedAnswers.at(current)),
         MessageIcon::Exclamation);
     // A solved gap cannot take the focus; then the focus stays where it is.
-    Text1.at(std::size_t(current))->setFocus(Qt::OtherFocusReason);
+    gaps.at(std::size_t(current))->setFocus(Qt::OtherFocusReason);
 }
 
-void d5::Text1_KeyDown(int)
+void GapTextWindow::gapKeyPressed(int)
 {
-    m_state.GapEntered = false;
-    m_state.AnswerTyped = true;
+    m_state.gapEntered = false;
+    m_state.answerTyped = true;
 }
 
-void d5::Text1_Click(int)
+void GapTextWindow::gapClicked(int)
 {
-    m_state.GapEntered = true;
+    m_state.gapEntered = true;
 }
 
-void d5::Text1_GotFocus(int)
+void GapTextWindow::enterGap(int)
 {
-    m_state.GapEntered = true;
-    // CurrentGap still names the gap just left, so the check examines that one.
-    if (m_state.AnswerTyped)
-        Command2_Click();
+    m_state.gapEntered = true;
+    // currentGap still names the gap just left, so the check examines that one.
+    if (m_state.answerTyped)
+        checkGap();
     const int focused = focusedGap();
     if (focused < 0)
         return;
-    m_state.CurrentGap = focused;
-    Text1.at(std::size_t(focused))->putCaretAtEnd();
+    m_state.currentGap = focused;
+    gaps.at(std::size_t(focused))->putCaretAtEnd();
 }
 
-void d5::gapReceivedFocus(int index)
+void GapTextWindow::gapReceivedFocus(int index)
 {
-    TextBox *gap = Text1.at(std::size_t(index));
+    TextBox *gap = gaps.at(std::size_t(index));
     if (m_activeControl == gap)
         return;
     m_activeControl = gap;
     QMetaObject::invokeMethod(
-        this, [this, index] { Text1_GotFocus(index); }, Qt::QueuedConnection);
+        this, [this, index] { enterGap(index); }, Qt::QueuedConnection);
 }
 
-void d5::CollapseDoubleSpaces(int gap)
+void GapTextWindow::collapseDoubleSpaces(int gap)
 {
-    TextBox *box = Text1.at(std::size_t(gap));
-    const SpaceRunEdit edit = CollapseSpaceRuns(box->text());
+    TextBox *box = gaps.at(std::size_t(gap));
+    const SpaceRunEdit edit = collapseSpaceRuns(box->text());
     if (edit.length == 0)
         return;
     // One replacement in the box, as if the runs had been selected and retyped.
@@ -269,69 +279,69 @@ void d5::CollapseDoubleSpaces(int gap)
     box->insert(edit.replacement);
 }
 
-void d5::AcceptGap()
+void GapTextWindow::acceptGap()
 {
-    TextBox *gap = Text1.at(std::size_t(m_state.CurrentGap));
+    TextBox *gap = gaps.at(std::size_t(m_state.currentGap));
     setGapColors(gap, Qt::black, Cyan);
     gap->setEnabled(false);
     // The gaps solved on the screen: a reopened window shows every gap open again, and
     // counting on from the last opening would pass 20. A gap accepted again counts once.
-    m_state.SolvedCount = GapCount - openGapCount();
+    m_state.solvedCount = GapCount - openGapCount();
     if (allGapsSolved()) {
         messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical);
-        Command1->setText(u"&Restart"_s);
-        Command1->setAccessibleName(u"Restart"_s);
+        startButton->setText(u"&Restart"_s);
+        startButton->setAccessibleName(u"Restart"_s);
         return;
     }
-    MoveToNextGap();
+    moveToNextGap();
 }
 
-void d5::MoveToNextGap()
+void GapTextWindow::moveToNextGap()
 {
     // Reached by moving into a gap, with no key pressed in a gap since: the learner is there.
-    if (m_state.GapEntered)
+    if (m_state.gapEntered)
         return;
-    int candidate = m_state.CurrentGap;
+    int candidate = m_state.currentGap;
     for (int tried = 0; tried < GapCount; ++tried) {
         candidate = candidate < GapCount - 1 ? candidate + 1 : 0;
-        if (Text1.at(std::size_t(candidate))->isEnabled()) {
-            m_state.CurrentGap = candidate;
-            Text1.at(std::size_t(candidate))->setFocus(Qt::OtherFocusReason);
+        if (gaps.at(std::size_t(candidate))->isEnabled()) {
+            m_state.currentGap = candidate;
+            gaps.at(std::size_t(candidate))->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
 }
 
-void d5::ShowWrongAnswer()
+void GapTextWindow::showWrongAnswer()
 {
     messages().beep();
-    messages().showMessage(this, messageTitle(), app().MsgWrong, MessageIcon::Exclamation);
-    Text1.at(std::size_t(m_state.CurrentGap))->setFocus(Qt::OtherFocusReason);
+    messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation);
+    gaps.at(std::size_t(m_state.currentGap))->setFocus(Qt::OtherFocusReason);
 }
 
-int d5::gapIndexOf(const QWidget *control) const
+int GapTextWindow::gapIndexOf(const QWidget *control) const
 {
     for (int i = 0; i < GapCount; ++i) {
-        if (Text1.at(std::size_t(i)) == control)
+        if (gaps.at(std::size_t(i)) == control)
             return i;
     }
     return -1;
 }
 
-int d5::focusedGap() const
+int GapTextWindow::focusedGap() const
 {
     return gapIndexOf(focusWidget());
 }
 
-int d5::openGapCount() const
+int GapTextWindow::openGapCount() const
 {
     int open = 0;
-    for (const TextBox *gap : Text1)
+    for (const TextBox *gap : gaps)
         open += gap->isEnabled() ? 1 : 0;
     return open;
 }
 
-bool d5::allGapsSolved() const
+bool GapTextWindow::allGapsSolved() const
 {
     return openGapCount() == 0;
 }

@@ -41,14 +41,14 @@ const std::array<MissingWordItem, ItemCount> MissingWordItems{{
 }};
 // clang-format on
 
-void FillLists(MissingWordLists &lists)
+void fillLists(MissingWordLists &lists)
 {
     for (int i = 0; i < ItemCount; ++i) {
         const MissingWordItem &item = MissingWordItems[std::size_t(i)];
-        lists.SentenceStartList[std::size_t(i)] = item.sentenceStart.toString();
-        lists.SentenceEndList[std::size_t(i)] = item.sentenceEnd.toString();
-        lists.WordList[std::size_t(i)] = item.word.toString();
-        lists.AnswerList[std::size_t(i)] = item.answer.toString();
+        lists.sentenceStartList[std::size_t(i)] = item.sentenceStart.toString();
+        lists.sentenceEndList[std::size_t(i)] = item.sentenceEnd.toString();
+        lists.wordList[std::size_t(i)] = item.word.toString();
+        lists.answerList[std::size_t(i)] = item.answer.toString();
     }
 }
 

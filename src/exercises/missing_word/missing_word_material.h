@@ -8,7 +8,7 @@
 // (8-24) have an empty opening and word; the rest begins after the sentence's first word and
 // the learner writes the dative pronoun that agrees with its suffix, with a capital.
 //
-// The window works on copies of the material (the four lists) that FillLists restores at
+// The window works on copies of the material (the four lists) that fillLists() restores at
 // every Start; emptying an item's sentence rest marks it answered in the current pass.
 
 #include <QString>
@@ -61,13 +61,13 @@ constexpr bool isPronounChoiceItem(int index)
 
 // The window's working copies of the material, one entry per item; empty until filled.
 struct MissingWordLists {
-    std::array<QString, ItemCount> SentenceStartList;
-    std::array<QString, ItemCount> WordList;
-    std::array<QString, ItemCount> SentenceEndList;
-    std::array<QString, ItemCount> AnswerList;
+    std::array<QString, ItemCount> sentenceStartList;
+    std::array<QString, ItemCount> wordList;
+    std::array<QString, ItemCount> sentenceEndList;
+    std::array<QString, ItemCount> answerList;
 };
 
 // Restores every entry of the four lists from the material, answered items included.
-void FillLists(MissingWordLists &lists);
+void fillLists(MissingWordLists &lists);
 
 } // namespace zumpo

@@ -13,7 +13,7 @@ QString collapsedSpaces(const QString &text, QStringView search)
         return text;
     // The usual search of two spaces in one pass: an answer box may hold a very long text.
     if (search == u"  ")
-        return applySpaceRunEdit(text, CollapseSpaceRuns(text));
+        return applySpaceRunEdit(text, collapseSpaceRuns(text));
     QString result = text;
     qsizetype from = 0;
     qsizetype at;
@@ -27,7 +27,7 @@ QString collapsedSpaces(const QString &text, QStringView search)
 
 CapitalizedText capitalizedFirst(const QString &text)
 {
-    CapitalizedText result{TrimSpaces(text), false};
+    CapitalizedText result{trimSpaces(text), false};
     if (result.text.isEmpty())
         return result;
     const QChar first = result.text.at(0);
@@ -45,9 +45,9 @@ bool isAnswerCorrect(const MissingWordLists &lists, int index, const QString &an
         return false;
     if (isPronounChoiceItem(index)) {
         return std::any_of(AcceptedChoicePronouns.begin(), AcceptedChoicePronouns.end(),
-            [&](QStringView pronoun) { return AnswersMatch(answer, pronoun.toString()); });
+            [&](QStringView pronoun) { return answersMatch(answer, pronoun.toString()); });
     }
-    return AnswersMatch(answer, lists.AnswerList[std::size_t(index)]);
+    return answersMatch(answer, lists.answerList[std::size_t(index)]);
 }
 
 QString solutionText(const MissingWordLists &lists, int index)
@@ -56,13 +56,13 @@ QString solutionText(const MissingWordLists &lists, int index)
         return QString();
     if (isPronounChoiceItem(index))
         return ChoicePronounSolution.toString();
-    return lists.AnswerList[std::size_t(index)];
+    return lists.answerList[std::size_t(index)];
 }
 
 QString logLine(const QString &sentenceStart, const QString &answer, const QString &sentenceEnd)
 {
     const bool bare = sentenceEnd == u"." || sentenceEnd == u"?";
-    return sentenceStart + u' ' + TrimSpaces(answer) + (bare ? sentenceEnd : u' ' + sentenceEnd);
+    return sentenceStart + u' ' + trimSpaces(answer) + (bare ? sentenceEnd : u' ' + sentenceEnd);
 }
 
 } // namespace zumpo

@@ -82,111 +82,123 @@ TextBox *makeSentenceBox(QWidget *parent, const QString &name, const QString &ac
 
 } // namespace
 
-d4::d4(MissingWordState &state, QWidget *parent)
+MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     : ExerciseWindow(frameDesign(), parent), m_state(state)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
-    Command1 = makeButton(area, u"Command1"_s, u"&Start"_s, 0, 0, 1215, 495, buttonFont);
-    Command8 = makeButton(area, u"Command8"_s, u"So&lution"_s, 3600, 0, 1215, 495, buttonFont);
+    startButton = makeButton(area, u"Command1"_s, u"&Start"_s, 0, 0, 1215, 495, buttonFont);
+    solutionButton
+        = makeButton(area, u"Command8"_s, u"So&lution"_s, 3600, 0, 1215, 495, buttonFont);
 
-    Label2 = makeLabel(area, u"Label2"_s, u"2.  Answer the questions according to the signs."_s,
+    titleLabel = makeLabel(area, u"Label2"_s, u"2.  Answer the questions according to the signs."_s,
         240, 600, 6615, 375, designFont(u"Arial", 12),
         LabelLook{Qt::white, Teal, Qt::AlignLeft | Qt::AlignTop, false, false});
-    Label2->setAccessibleName(u"Exercise title"_s);
+    titleLabel->setAccessibleName(u"Exercise title"_s);
 
-    Text4 = new QTextEdit(area);
-    Text4->setObjectName(u"Text4"_s);
-    Text4->setAccessibleName(u"Log"_s);
-    Text4->setAcceptRichText(false);
-    Text4->setTabChangesFocus(true);
-    Text4->setFont(designFont(u"MS Serif", 12));
-    Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text4->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    setColors(Text4, Qt::black, LightGreen);
-    placeTwips(Text4, 240, 960, 8775, 2175);
+    logBox = new QTextEdit(area);
+    logBox->setObjectName(u"Text4"_s);
+    logBox->setAccessibleName(u"Log"_s);
+    logBox->setAcceptRichText(false);
+    logBox->setTabChangesFocus(true);
+    logBox->setFont(designFont(u"MS Serif", 12));
+    logBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    logBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    logBox->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    setColors(logBox, Qt::black, LightGreen);
+    placeTwips(logBox, 240, 960, 8775, 2175);
 
-    Label3 = makeLabel(area, u"Label3"_s, QString(), 3480, 3480, 3735, 375,
+    hintLabel = makeLabel(area, u"Label3"_s, QString(), 3480, 3480, 3735, 375,
         designFont(u"MS Serif", 12),
         LabelLook{Qt::white, Teal, Qt::AlignLeft | Qt::AlignTop, false, false});
-    Label3->setAccessibleName(u"Hint"_s);
+    hintLabel->setAccessibleName(u"Hint"_s);
 
     // The three boxes overlap by one pixel and read as one line.
-    Text2 = makeSentenceBox(area, u"Text2"_s, u"Sentence opening"_s, 0, 2775, Qt::AlignRight);
-    Text2->setCaretToEndOnFocus(true);
-    Text1 = makeSentenceBox(area, u"Text1"_s, u"Answer"_s, 2760, 3255, Qt::AlignHCenter);
-    Text1->setCaretToEndOnFocus(true);
-    HungarianKeyFilter::install(Text1);
-    Text3 = makeSentenceBox(area, u"Text3"_s, u"Sentence rest"_s, 6000, 3135, Qt::AlignLeft);
-    Text3->setReadOnly(true);
+    openingBox = makeSentenceBox(area, u"Text2"_s, u"Sentence opening"_s, 0, 2775, Qt::AlignRight);
+    openingBox->setCaretToEndOnFocus(true);
+    answerBox = makeSentenceBox(area, u"Text1"_s, u"Answer"_s, 2760, 3255, Qt::AlignHCenter);
+    answerBox->setCaretToEndOnFocus(true);
+    HungarianKeyFilter::install(answerBox);
+    restBox = makeSentenceBox(area, u"Text3"_s, u"Sentence rest"_s, 6000, 3135, Qt::AlignLeft);
+    restBox->setReadOnly(true);
 
-    Command2 = makeButton(area, u"Command2"_s, u"&Next"_s, 4080, 4440, 1215, 495, buttonFont);
+    nextButton = makeButton(area, u"Command2"_s, u"&Next"_s, 4080, 4440, 1215, 495, buttonFont);
 
-    Label1 = makeLabel(area, u"Label1"_s,
+    plusInvitation = makeLabel(area, u"Label1"_s,
         u"If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button."_s,
         3120, 4920, 5055, 615, buttonFont,
         LabelLook{PaleYellow, DarkNavy, Qt::AlignHCenter | Qt::AlignTop, true, true});
-    Label1->setAccessibleName(u"Extended variant"_s);
-    Plus = makeButton(area, u"Plus"_s, u"&Plus"_s, 8160, 4920, 975, 495, buttonFont);
+    plusInvitation->setAccessibleName(u"Extended variant"_s);
+    plusButton = makeButton(area, u"Plus"_s, u"&Plus"_s, 8160, 4920, 975, 495, buttonFont);
     // The legend, when called up, lies over the invitation's bottom edge.
-    Label5->raise();
+    legendLabel()->raise();
 
-    setDefaultButton(Command2);
+    setDefaultButton(nextButton);
 
-    setTabOrder(Command1, Command4);
-    setTabOrder(Command4, Command3);
-    setTabOrder(Command3, Command8);
-    setTabOrder(Command8, Command5);
-    setTabOrder(Command5, Command6);
-    setTabOrder(Command6, Command7);
-    setTabOrder(Command7, Command10);
-    setTabOrder(Command10, Command11);
-    setTabOrder(Command11, Command12);
-    setTabOrder(Command12, Command13);
-    setTabOrder(Command13, Command14);
-    setTabOrder(Command14, Text4);
-    setTabOrder(Text4, Text2);
-    setTabOrder(Text2, Text1);
-    setTabOrder(Text1, Text3);
-    setTabOrder(Text3, Command2);
-    setTabOrder(Command2, Plus);
-    setTabOrder(Plus, Command9);
+    setTabOrder(startButton, helpButton());
+    setTabOrder(helpButton(), exitButton());
+    setTabOrder(exitButton(), solutionButton);
+    setTabOrder(solutionButton, gridButton(Grid1a));
+    setTabOrder(gridButton(Grid1a), gridButton(Grid1b));
+    setTabOrder(gridButton(Grid1b), gridButton(Grid1c));
+    setTabOrder(gridButton(Grid1c), gridButton(Grid1ac));
+    setTabOrder(gridButton(Grid1ac), gridButton(Grid2));
+    setTabOrder(gridButton(Grid2), gridButton(GridBlank2));
+    setTabOrder(gridButton(GridBlank2), gridButton(Grid4));
+    setTabOrder(gridButton(Grid4), gridButton(GridBlank4));
+    setTabOrder(gridButton(GridBlank4), logBox);
+    setTabOrder(logBox, openingBox);
+    setTabOrder(openingBox, answerBox);
+    setTabOrder(answerBox, restBox);
+    setTabOrder(restBox, nextButton);
+    setTabOrder(nextButton, plusButton);
+    setTabOrder(plusButton, charButton());
 
-    connect(Command1, &QPushButton::clicked, this, &d4::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &d4::Command2_Click);
-    connect(Command8, &QPushButton::clicked, this, &d4::Command8_Click);
-    connect(Plus, &QPushButton::clicked, this, &d4::Plus_Click);
-    connect(Text4, &QTextEdit::textChanged, this, &d4::Text4_Change);
+    connect(startButton, &QPushButton::clicked, this, &MissingWordWindow::start);
+    connect(nextButton, &QPushButton::clicked, this, &MissingWordWindow::checkAnswer);
+    connect(solutionButton, &QPushButton::clicked, this, &MissingWordWindow::showSolution);
+    connect(plusButton, &QPushButton::clicked, this, &MissingWordWindow::switchToExtendedSet);
+    connect(logBox, &QTextEdit::textChanged, this, &MissingWordWindow::keepLogEndInView);
 }
 
-QString d4::captionAtLoad() const
+QString MissingWordWindow::captionAtLoad() const
 {
-    if (app().CurrentExercise == 5)
-        return app().MsgTitle + u": 2."_s;
+    if (app().currentExercise == 5)
+        return app().msgTitle + u": 2."_s;
     return windowTitle(); // the single space of the design
 }
 
-void d4::loadOwnSteps()
+void MissingWordWindow::loadOwnSteps()
 {
-    if (app().CurrentExercise == 5)
-        Label2->setText(ExerciseTitle);
+    if (app().currentExercise == 5)
+        titleLabel->setText(ExerciseTitle);
 }
 
-void d4::afterHelp()
+void MissingWordWindow::showMode(Destination destination)
 {
-    Text1->setFocus();
+    if (destination == Destination::Exercise2) {
+        gridButton(Grid2)->setEnabled(false);
+        titleLabel->setText(ExerciseTitle);
+        hintLabel->show();
+    } else {
+        gridButton(Grid4)->setEnabled(false);
+    }
 }
 
-bool d4::switchInPlace(int gridIndex)
+void MissingWordWindow::afterHelp()
+{
+    answerBox->setFocus();
+}
+
+bool MissingWordWindow::switchInPlace(int gridIndex)
 {
     if (gridIndex != 4)
         return false;
-    Command11_Click();
+    switchToExercise2();
     return true;
 }
 
-std::optional<Destination> d4::gridDestination(int gridIndex) const
+std::optional<Destination> MissingWordWindow::gridDestination(int gridIndex) const
 {
     switch (gridIndex) {
     case 0:
@@ -205,197 +217,199 @@ std::optional<Destination> d4::gridDestination(int gridIndex) const
     }
 }
 
-void d4::Command1_Click()
+void MissingWordWindow::start()
 {
-    Command2->setEnabled(true);
-    setDefaultButton(Command2);
-    FillLists(m_state);
+    nextButton->setEnabled(true);
+    setDefaultButton(nextButton);
+    fillLists(m_state);
     m_passRunning = true;
-    m_state.ItemIndex = 0;
-    if (m_state.ExtendedMode == 0) {
-        m_state.ItemLimit = StandardRange.size();
-        PresentItem(StandardRange.low, StandardRange.high);
-        Label1->show();
-        Plus->show();
+    m_state.itemIndex = 0;
+    if (m_state.extendedMode == 0) {
+        m_state.itemLimit = StandardRange.size();
+        presentItem(StandardRange.low, StandardRange.high);
+        plusInvitation->show();
+        plusButton->show();
     } else {
-        Text4->clear();
-        m_state.ItemLimit = ExtendedRange.size();
-        PresentItem(ExtendedRange.low, ExtendedRange.high);
+        logBox->clear();
+        m_state.itemLimit = ExtendedRange.size();
+        presentItem(ExtendedRange.low, ExtendedRange.high);
     }
     // The focus leaves Start before Start is disabled, so it does not wander on.
-    Text1->setFocus();
-    Command1->setEnabled(false);
+    answerBox->setFocus();
+    startButton->setEnabled(false);
 }
 
-void d4::PresentItem(int low, int high)
+void MissingWordWindow::presentItem(int low, int high)
 {
-    if (app().CurrentExercise == 5) {
+    if (app().currentExercise == 5) {
         MissingWordState &s = m_state;
-        const auto available = [&](int i) { return !s.SentenceEndList[std::size_t(i)].isEmpty(); };
+        const auto available = [&](int i) { return !s.sentenceEndList[std::size_t(i)].isEmpty(); };
         bool any = false;
         for (int i = low; i <= high && !any; ++i)
             any = available(i);
         if (any) {
-            int i = RandomChoice(low, high);
+            int i = randomChoice(low, high);
             while (!available(i))
-                i = RandomChoice(low, high);
-            s.ItemIndex = i;
+                i = randomChoice(low, high);
+            s.itemIndex = i;
             const std::size_t at = std::size_t(i);
-            Text2->setText(s.SentenceStartList[at]);
-            Text3->setText(u' ' + s.SentenceEndList[at]);
-            Text1->setText(u' ' + s.WordList[at]);
-            Label3->setText(s.WordList[at]);
+            openingBox->setText(s.sentenceStartList[at]);
+            restBox->setText(u' ' + s.sentenceEndList[at]);
+            answerBox->setText(u' ' + s.wordList[at]);
+            hintLabel->setText(s.wordList[at]);
             if (isHintItem(i))
-                Label3->setText(u"  "_s + s.WordList[at] + u"..."_s);
+                hintLabel->setText(u"  "_s + s.wordList[at] + u"..."_s);
             // A pass reopened on its last item shows that one again without counting it
             // twice, so the count never passes the pass's limit.
-            if (s.ShownCount < s.ItemLimit)
-                ++s.ShownCount;
+            if (s.shownCount < s.itemLimit)
+                ++s.shownCount;
         }
     }
     // Also when the box has the focus already, the learner types behind its text.
-    Text1->setFocus();
-    Text1->putCaretAtEnd();
+    answerBox->setFocus();
+    answerBox->putCaretAtEnd();
 }
 
-void d4::Command2_Click()
+void MissingWordWindow::checkAnswer()
 {
     if (!m_passRunning)
         return;
-    CollapseSpaces(u"  "_s);
-    if (Text2->text().isEmpty())
-        CapitalizeFirst();
-    if (isAnswerCorrect(m_state, m_state.ItemIndex, Text1->text()))
-        AcceptAnswer();
+    collapseSpaces(u"  "_s);
+    if (openingBox->text().isEmpty())
+        capitalizeFirst();
+    if (isAnswerCorrect(m_state, m_state.itemIndex, answerBox->text()))
+        acceptAnswer();
     else
-        ShowWrong();
+        showWrong();
 }
 
-void d4::CollapseSpaces(const QString &search)
+void MissingWordWindow::collapseSpaces(const QString &search)
 {
-    const QString text = Text1->text();
+    const QString text = answerBox->text();
     const QString collapsed = collapsedSpaces(text, search);
     // One change of the box, however many runs there were.
     if (collapsed != text)
-        Text1->setText(collapsed);
+        answerBox->setText(collapsed);
 }
 
-void d4::CapitalizeFirst()
+void MissingWordWindow::capitalizeFirst()
 {
-    const CapitalizedText corrected = capitalizedFirst(Text1->text());
-    if (corrected.text != Text1->text())
-        Text1->setText(corrected.text);
+    const CapitalizedText corrected = capitalizedFirst(answerBox->text());
+    if (corrected.text != answerBox->text())
+        answerBox->setText(corrected.text);
     if (corrected.wasSmall) {
         messages().beep();
         messages().showMessage(this, messageTitle(), CapitalWarning, MessageIcon::Exclamation);
     }
 }
 
-void d4::AcceptAnswer()
+void MissingWordWindow::acceptAnswer()
 {
-    if (app().CurrentExercise != 5)
+    if (app().currentExercise != 5)
         return;
     MissingWordState &s = m_state;
-    const std::size_t at = std::size_t(s.ItemIndex);
-    QTextCursor end(Text4->document());
+    const std::size_t at = std::size_t(s.itemIndex);
+    QTextCursor end(logBox->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(logLine(s.SentenceStartList[at], Text1->text(), s.SentenceEndList[at]) + CrLf);
-    s.SentenceEndList[at].clear();
-    if (s.ShownCount < s.ItemLimit)
+    end.insertText(
+        logLine(s.sentenceStartList[at], answerBox->text(), s.sentenceEndList[at]) + CrLf);
+    s.sentenceEndList[at].clear();
+    if (s.shownCount < s.itemLimit)
         presentNext();
     else
-        EndExercise();
+        endPass();
 }
 
-void d4::presentNext()
+void MissingWordWindow::presentNext()
 {
-    if (m_state.ExtendedMode == 0)
-        PresentItem(StandardRange.low, StandardRange.high);
+    if (m_state.extendedMode == 0)
+        presentItem(StandardRange.low, StandardRange.high);
     else
-        PresentItem(ExtendedRange.low, ExtendedRange.high);
+        presentItem(ExtendedRange.low, ExtendedRange.high);
 }
 
-void d4::EndExercise()
+void MissingWordWindow::endPass()
 {
     messages().beep();
     setDefaultButton(nullptr);
-    Command2->setEnabled(false);
+    nextButton->setEnabled(false);
     messages().showMessage(this, messageTitle(), PassEndText, MessageIcon::Critical);
-    Command1->setEnabled(true);
+    startButton->setEnabled(true);
     setStartCaption(u"&Restart"_s);
-    Text2->clear();
-    Text1->clear();
-    Text3->clear();
-    Label3->clear();
-    m_state.ShownCount = 0;
-    m_state.ItemLimit = 0;
+    openingBox->clear();
+    answerBox->clear();
+    restBox->clear();
+    hintLabel->clear();
+    m_state.shownCount = 0;
+    m_state.itemLimit = 0;
     m_passRunning = false;
-    Command1->setFocus();
+    startButton->setFocus();
 }
 
-void d4::ShowWrong()
+void MissingWordWindow::showWrong()
 {
     messages().beep();
-    messages().showMessage(this, messageTitle(), app().MsgWrong, MessageIcon::Exclamation);
-    Text1->putCaretAtEnd();
+    messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation);
+    answerBox->putCaretAtEnd();
 }
 
-void d4::Command8_Click()
+void MissingWordWindow::showSolution()
 {
     messages().showMessage(this, messageTitle(),
-        SolutionPrefix + solutionText(m_state, m_state.ItemIndex), MessageIcon::Information);
-    Text1->setFocus();
+        SolutionPrefix + solutionText(m_state, m_state.itemIndex), MessageIcon::Information);
+    answerBox->setFocus();
 }
 
-void d4::Plus_Click()
+void MissingWordWindow::switchToExtendedSet()
 {
-    m_state.ExtendedMode = 1;
-    m_state.ItemLimit = 0;
-    m_state.ShownCount = 0;
+    m_state.extendedMode = 1;
+    m_state.itemLimit = 0;
+    m_state.shownCount = 0;
     m_passRunning = false;
-    Text4->clear();
-    Text1->clear();
-    Command1->setEnabled(true);
-    Label1->hide();
-    Plus->hide();
+    logBox->clear();
+    answerBox->clear();
+    startButton->setEnabled(true);
+    plusInvitation->hide();
+    plusButton->hide();
 }
 
-void d4::Command11_Click()
+void MissingWordWindow::switchToExercise2()
 {
-    app().CurrentExercise = 5;
-    m_state.ExtendedMode = 0;
-    m_state.ShownCount = 0;
+    app().currentExercise = 5;
+    m_state.extendedMode = 0;
+    m_state.shownCount = 0;
     m_passRunning = false;
-    EnableGoToButtons();
-    Command11->setEnabled(false);
-    Label3->show();
-    Label2->setText(ExerciseTitle);
+    enableGridButtons();
+    gridButton(Grid2)->setEnabled(false);
+    hintLabel->show();
+    titleLabel->setText(ExerciseTitle);
     // Ready for exercise 2, as any other switch leaves its window.
-    Command1->setEnabled(true);
+    startButton->setEnabled(true);
     setStartCaption(u"&Start"_s);
 }
 
-void d4::EnableGoToButtons()
+void MissingWordWindow::enableGridButtons()
 {
     for (QPushButton *button :
-        {Command5, Command6, Command7, Command10, Command11, Command12, Command13, Command14})
+        {gridButton(Grid1a), gridButton(Grid1b), gridButton(Grid1c), gridButton(Grid1ac),
+            gridButton(Grid2), gridButton(GridBlank2), gridButton(Grid4), gridButton(GridBlank4)})
         button->setEnabled(true);
 }
 
-void d4::Text4_Change()
+void MissingWordWindow::keepLogEndInView()
 {
     // The end of the log stays in view as lines are added.
-    QTextCursor cursor = Text4->textCursor();
+    QTextCursor cursor = logBox->textCursor();
     cursor.movePosition(QTextCursor::End);
-    Text4->setTextCursor(cursor);
-    QScrollBar *bar = Text4->verticalScrollBar();
+    logBox->setTextCursor(cursor);
+    QScrollBar *bar = logBox->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
 
-void d4::setStartCaption(const QString &caption)
+void MissingWordWindow::setStartCaption(const QString &caption)
 {
-    Command1->setText(caption);
-    Command1->setAccessibleName(withoutAccessKey(caption));
+    startButton->setText(caption);
+    startButton->setAccessibleName(withoutAccessKey(caption));
 }
 
 } // namespace zumpo

@@ -8,20 +8,20 @@ namespace zumpo
 {
 
 // The values of the drill window that outlive its controls: created with the first opening,
-// kept until the program ends. Each Load resets only CorrectCount, ItemRow and DrillTitle.
+// kept until the program ends. Each load() resets only correctCount, itemRow and drillTitle.
 struct DrillState {
-    int ItemRow = 0;
-    int Person = 1;
-    QString ExpectedAnswer;
+    int itemRow = 0;
+    int person = 1;
+    QString expectedAnswer;
     // What Solution shows for the item: every accepted form, or the expected answer.
-    QString Solution;
-    QString LearnerAnswer;
-    int CorrectCount = 0;
+    QString solution;
+    QString learnerAnswer;
+    int correctCount = 0;
     // 48 (core set) or 219 (extended set); 0 outside a run.
-    int ItemTotal = 0;
-    int WrongFlag = 0;
-    int PlusMode = 0;
-    QString DrillTitle;
+    int itemTotal = 0;
+    int wrongFlag = 0;
+    int plusMode = 0;
+    QString drillTitle;
     // The working table: all rows at Start, mastered rows emptied during the run.
     NounTable nounTable;
 };

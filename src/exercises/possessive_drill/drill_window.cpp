@@ -117,136 +117,140 @@ QLabel *makeImage(QWidget *parent, const QString &name, int left, int person)
 
 } // namespace
 
-d1::d1(DrillState &state, QWidget *parent) : ExerciseWindow(frameDesign(), parent), m_state(state)
+DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
+    : ExerciseWindow(frameDesign(), parent), m_state(state)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
     const QColor darkGrey(64, 64, 64);
 
-    Command1 = makeButton(area, u"Command1"_s, u"&Start"_s, 0, 0, 1095, 495, buttonFont);
-    Command4 = makeButton(area, u"Command4"_s, u"S&olution"_s, 1080, 0, 1095, 495, buttonFont);
+    startButton = makeButton(area, u"Command1"_s, u"&Start"_s, 0, 0, 1095, 495, buttonFont);
+    solutionButton
+        = makeButton(area, u"Command4"_s, u"S&olution"_s, 1080, 0, 1095, 495, buttonFont);
 
-    Label7 = makeLabel(area, u"Label7"_s, QString(), 120, 600, 615, 375, designFont(u"Arial", 12),
-        LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
-    Label7->setAccessibleName(u"Variant"_s);
-    Label2 = makeLabel(area, u"Label2"_s, QString(), 840, 600, 5295, 375, designFont(u"Arial", 12),
-        LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
-    Label2->setAccessibleName(u"Instruction"_s);
+    variantTag
+        = makeLabel(area, u"Label7"_s, QString(), 120, 600, 615, 375, designFont(u"Arial", 12),
+            LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
+    variantTag->setAccessibleName(u"Variant"_s);
+    titleLabel
+        = makeLabel(area, u"Label2"_s, QString(), 840, 600, 5295, 375, designFont(u"Arial", 12),
+            LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
+    titleLabel->setAccessibleName(u"Instruction"_s);
 
-    Text3 = new QPlainTextEdit(area);
-    Text3->setObjectName(u"Text3"_s);
-    Text3->setFont(designFont(u"MS Serif", 12));
-    Text3->setReadOnly(true);
-    Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text3->setFocusPolicy(Qt::StrongFocus);
-    Text3->setAccessibleName(u"History"_s);
-    setColors(Text3, Qt::black, Qt::white);
-    placeTwips(Text3, 240, 1080, 8655, 2535);
+    historyBox = new QPlainTextEdit(area);
+    historyBox->setObjectName(u"Text3"_s);
+    historyBox->setFont(designFont(u"MS Serif", 12));
+    historyBox->setReadOnly(true);
+    historyBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    historyBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    historyBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    historyBox->setFocusPolicy(Qt::StrongFocus);
+    historyBox->setAccessibleName(u"History"_s);
+    setColors(historyBox, Qt::black, Qt::white);
+    placeTwips(historyBox, 240, 1080, 8655, 2535);
 
-    Label8 = makeLabel(area, u"Label8"_s, QString(), 3840, 3720, 2415, 375,
+    nounLabel = makeLabel(area, u"Label8"_s, QString(), 3840, 3720, 2415, 375,
         designFont(u"MS Sans Serif", 12),
         LabelLook{Qt::white, darkGrey, Qt::AlignLeft | Qt::AlignVCenter, true, false});
-    Label8->setAccessibleName(u"Noun"_s);
-    Label5 = makeLabel(area, u"Label5"_s, PlusInvitation, 6360, 3720, 2775, 1095, buttonFont,
-        LabelLook{Qt::white, darkGrey, Qt::AlignHCenter | Qt::AlignTop, true, true});
-    Label5->setAccessibleName(u"Invitation"_s);
+    nounLabel->setAccessibleName(u"Noun"_s);
+    plusInvitation = makeLabel(area, u"Label5"_s, PlusInvitation, 6360, 3720, 2775, 1095,
+        buttonFont, LabelLook{Qt::white, darkGrey, Qt::AlignHCenter | Qt::AlignTop, true, true});
+    plusInvitation->setAccessibleName(u"Invitation"_s);
 
-    Picture1 = new QWidget(area);
-    Picture1->setObjectName(u"Picture1"_s);
-    setColors(Picture1, Qt::black, Qt::white);
-    placeTwips(Picture1, 3000, 3960, 735, 735);
-    Image4 = new QLabel(Picture1);
-    Image4->setObjectName(u"Image4"_s);
-    Image4->setScaledContents(true);
-    Image4->setGeometry(0, 0, Picture1->width(), Picture1->height());
-    Picture1->setAccessibleName(u"Person picture"_s);
-    Picture1->hide();
+    personPicture = new QWidget(area);
+    personPicture->setObjectName(u"Picture1"_s);
+    setColors(personPicture, Qt::black, Qt::white);
+    placeTwips(personPicture, 3000, 3960, 735, 735);
+    personImage = new QLabel(personPicture);
+    personImage->setObjectName(u"Image4"_s);
+    personImage->setScaledContents(true);
+    personImage->setGeometry(0, 0, personPicture->width(), personPicture->height());
+    personPicture->setAccessibleName(u"Person picture"_s);
+    personPicture->hide();
 
-    Label3 = makeLabel(area, u"Label3"_s, QString(), 0, 4200, 3735, 495,
+    suffixHint = makeLabel(area, u"Label3"_s, QString(), 0, 4200, 3735, 495,
         designFont(u"MS Sans Serif", 12),
         LabelLook{Qt::black, Qt::white, Qt::AlignCenter, true, true});
-    Label3->setAccessibleName(u"Suffix hint"_s);
-    Label3->hide();
+    suffixHint->setAccessibleName(u"Suffix hint"_s);
+    suffixHint->hide();
 
-    Text1 = new TextBox(area);
-    Text1->setObjectName(u"Text1"_s);
+    answerBox = new TextBox(area);
+    answerBox->setObjectName(u"Text1"_s);
     // 13.5 points in the design; with the substitute serif the longest forms
     // ("fájdalomcsillapítójuk") fit the box whole only at 12.
-    Text1->setFont(designFont(u"MS Serif", 12));
-    setColors(Text1, Qt::black, Qt::white);
-    Text1->setCaretToEndOnFocus(true);
-    Text1->setAccessibleName(u"Answer"_s);
-    placeTwips(Text1, 3840, 4200, 2415, 495);
-    HungarianKeyFilter::install(Text1);
+    answerBox->setFont(designFont(u"MS Serif", 12));
+    setColors(answerBox, Qt::black, Qt::white);
+    answerBox->setCaretToEndOnFocus(true);
+    answerBox->setAccessibleName(u"Answer"_s);
+    placeTwips(answerBox, 3840, 4200, 2415, 495);
+    HungarianKeyFilter::install(answerBox);
 
-    Command2 = makeButton(area, u"Command2"_s, u"&Next"_s, 4200, 4800, 1215, 495, buttonFont);
-    Command9 = makeButton(area, u"Command9"_s, u"&Plus"_s, 7320, 4800, 735, 495, buttonFont);
-    setDefaultButton(Command2);
+    nextButton = makeButton(area, u"Command2"_s, u"&Next"_s, 4200, 4800, 1215, 495, buttonFont);
+    plusButton = makeButton(area, u"Command9"_s, u"&Plus"_s, 7320, 4800, 735, 495, buttonFont);
+    setDefaultButton(nextButton);
 
-    Image1 = makeImage(area, u"Image1"_s, 960, 1);
-    Image2 = makeImage(area, u"Image2"_s, 1560, 2);
-    Image3 = makeImage(area, u"Image3"_s, 2160, 3);
+    personSources[0] = makeImage(area, u"Image1"_s, 960, 1);
+    personSources[1] = makeImage(area, u"Image2"_s, 1560, 2);
+    personSources[2] = makeImage(area, u"Image3"_s, 2160, 3);
 
-    Text2 = new QLineEdit(u"Text2"_s, area);
-    Text2->setObjectName(u"Text2"_s);
-    placeTwips(Text2, 8280, 4920, 615, 375);
-    Text2->hide();
+    spareBox = new QLineEdit(u"Text2"_s, area);
+    spareBox->setObjectName(u"Text2"_s);
+    placeTwips(spareBox, 8280, 4920, 615, 375);
+    spareBox->hide();
 
     // The legend stays above the controls it may cover when shown.
-    Label6->raise();
+    legendLabel()->raise();
 
     // Tab reads the window as the eye does: the top row, the grid, then down the page.
-    setTabOrder(Command1, Command4);
-    setTabOrder(Command4, Command3);
-    setTabOrder(Command3, Command12);
-    setTabOrder(Command12, Command10);
-    setTabOrder(Command10, Command5);
-    setTabOrder(Command5, Command13);
-    setTabOrder(Command13, Command16);
-    setTabOrder(Command16, Command6);
-    setTabOrder(Command6, Command7);
-    setTabOrder(Command7, Command15);
-    setTabOrder(Command15, Command8);
-    setTabOrder(Command8, Text3);
-    setTabOrder(Text3, Text1);
-    setTabOrder(Text1, Command2);
-    setTabOrder(Command2, Command9);
-    setTabOrder(Command9, Command11);
+    setTabOrder(startButton, solutionButton);
+    setTabOrder(solutionButton, exitButton());
+    setTabOrder(exitButton(), helpButton());
+    setTabOrder(helpButton(), gridButton(Grid1a));
+    setTabOrder(gridButton(Grid1a), gridButton(Grid1b));
+    setTabOrder(gridButton(Grid1b), gridButton(Grid1c));
+    setTabOrder(gridButton(Grid1c), gridButton(Grid1ac));
+    setTabOrder(gridButton(Grid1ac), gridButton(Grid2));
+    setTabOrder(gridButton(Grid2), gridButton(GridBlank2));
+    setTabOrder(gridButton(GridBlank2), gridButton(Grid4));
+    setTabOrder(gridButton(Grid4), gridButton(GridBlank4));
+    setTabOrder(gridButton(GridBlank4), historyBox);
+    setTabOrder(historyBox, answerBox);
+    setTabOrder(answerBox, nextButton);
+    setTabOrder(nextButton, plusButton);
+    setTabOrder(plusButton, charButton());
 
-    connect(Command1, &QPushButton::clicked, this, &d1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &d1::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &d1::Command4_Click);
-    connect(Command9, &QPushButton::clicked, this, &d1::Command9_Click);
-    connect(Text3, &QPlainTextEdit::textChanged, this, &d1::Text3_Change);
+    connect(startButton, &QPushButton::clicked, this, &DrillWindow::start);
+    connect(nextButton, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
+    connect(solutionButton, &QPushButton::clicked, this, &DrillWindow::showSolution);
+    connect(plusButton, &QPushButton::clicked, this, &DrillWindow::switchToExtendedSet);
+    connect(historyBox, &QPlainTextEdit::textChanged, this, &DrillWindow::keepHistoryEndInView);
 }
 
-QString d1::captionAtLoad() const
+QString DrillWindow::captionAtLoad() const
 {
-    return app().MsgTitle + u": 1."_s;
+    return app().msgTitle + u": 1."_s;
 }
 
-void d1::loadOwnSteps()
+void DrillWindow::loadOwnSteps()
 {
-    Label2->setText(u"Put in the correct possesive suffixes."_s);
-    m_state.CorrectCount = 0;
-    m_state.ItemRow = 0;
-    m_state.DrillTitle = app().MsgTitle;
+    titleLabel->setText(u"Put in the correct possesive suffixes."_s);
+    m_state.correctCount = 0;
+    m_state.itemRow = 0;
+    m_state.drillTitle = app().msgTitle;
 }
 
-QString d1::messageTitle() const
+QString DrillWindow::messageTitle() const
 {
-    return m_state.DrillTitle;
+    return m_state.drillTitle;
 }
 
-void d1::afterLegendShown()
+void DrillWindow::afterLegendShown()
 {
-    if (Text1->isVisible())
-        Text1->setFocus();
+    if (answerBox->isVisible())
+        answerBox->setFocus();
 }
 
-std::optional<Destination> d1::gridDestination(int gridIndex) const
+std::optional<Destination> DrillWindow::gridDestination(int gridIndex) const
 {
     switch (gridIndex) {
     case 4:
@@ -259,93 +263,101 @@ std::optional<Destination> d1::gridDestination(int gridIndex) const
     }
 }
 
-bool d1::switchInPlace(int gridIndex)
+bool DrillWindow::switchInPlace(int gridIndex)
 {
     if (gridIndex < 0 || gridIndex > 3)
         return false;
-    EnableVariantButtons();
-    ResetDrill();
-    app().CurrentExercise = gridIndex + 1;
+    enableVariantButtons();
+    resetDrill();
+    app().currentExercise = gridIndex + 1;
     showVariant(gridIndex + 1);
-    gridButton(gridIndex)->setEnabled(false);
     return true;
 }
 
-void d1::showVariant(int exerciseCode)
+void DrillWindow::showVariant(int exerciseCode)
+{
+    if (!isDrillCode(exerciseCode))
+        return;
+    // The variant on show is the one its grid button would choose.
+    gridButton(Grid1a + exerciseCode - 1)->setEnabled(false);
+    showVariantLook(exerciseCode);
+}
+
+void DrillWindow::showVariantLook(int exerciseCode)
 {
     const VariantLook *look = variantLook(exerciseCode);
     if (!look)
         return;
-    Label7->setText(look->tag);
+    variantTag->setText(look->tag);
     if (look->hint.isEmpty()) {
-        Label3->hide();
-        Picture1->show();
+        suffixHint->hide();
+        personPicture->show();
     } else {
-        Label3->show();
-        Label3->setText(look->hint);
-        Picture1->hide();
+        suffixHint->show();
+        suffixHint->setText(look->hint);
+        personPicture->hide();
     }
 }
 
-void d1::EnableVariantButtons()
+void DrillWindow::enableVariantButtons()
 {
     for (int i = 0; i < 4; ++i)
         gridButton(i)->setEnabled(true);
 }
 
-void d1::ResetDrill()
+void DrillWindow::resetDrill()
 {
-    Command1->setEnabled(true);
-    Command1->setText(u"&Start"_s);
-    Command1->setAccessibleName(u"Start"_s);
-    Label5->show();
-    Command9->show();
-    Text1->clear();
-    Label8->clear();
-    Text3->clear();
-    Picture1->hide();
-    m_state.ItemRow = 0;
-    m_state.CorrectCount = 0;
-    m_state.ItemTotal = 0;
-    m_state.PlusMode = 0;
+    startButton->setEnabled(true);
+    startButton->setText(u"&Start"_s);
+    startButton->setAccessibleName(u"Start"_s);
+    plusInvitation->show();
+    plusButton->show();
+    answerBox->clear();
+    nounLabel->clear();
+    historyBox->clear();
+    personPicture->hide();
+    m_state.itemRow = 0;
+    m_state.correctCount = 0;
+    m_state.itemTotal = 0;
+    m_state.plusMode = 0;
     m_itemOnShow = false;
 }
 
-void d1::Command1_Click()
+void DrillWindow::start()
 {
-    Command2->setEnabled(true);
-    Text3->clear();
-    Label3->show();
-    Picture1->hide();
+    nextButton->setEnabled(true);
+    historyBox->clear();
+    suffixHint->show();
+    personPicture->hide();
 
-    LoadNounTable(m_state.nounTable);
+    loadNounTable(m_state.nounTable);
 
-    const int code = app().CurrentExercise;
+    const int code = app().currentExercise;
     if (code >= 1 && code <= 3)
-        m_state.Person = code;
-    showVariant(code);
+        m_state.person = code;
+    showVariantLook(code);
     const VariantLook *look = variantLook(code);
     // The title carries the tag of the variant started last, and only that one.
-    m_state.DrillTitle = app().MsgTitle + (look ? look->titleTag : QString());
+    m_state.drillTitle = app().msgTitle + (look ? look->titleTag : QString());
 
-    if (m_state.PlusMode == 0) {
-        m_state.ItemTotal = CoreRowCount;
-        PickItem(0, CoreRowCount - 1);
+    if (m_state.plusMode == 0) {
+        m_state.itemTotal = CoreRowCount;
+        pickItem(0, CoreRowCount - 1);
     } else {
-        m_state.ItemTotal = NounRowCount;
-        PickItem(0, NounRowCount - 1);
+        m_state.itemTotal = NounRowCount;
+        pickItem(0, NounRowCount - 1);
     }
 
-    // A run completed inside PickItem has already given Start the focus back.
+    // A run completed inside pickItem() has already given Start the focus back.
     if (!m_itemOnShow)
         return;
-    Text1->setFocus();
-    Command1->setEnabled(false);
+    answerBox->setFocus();
+    startButton->setEnabled(false);
 }
 
-void d1::PickItem(int low, int high)
+void DrillWindow::pickItem(int low, int high)
 {
-    if (m_state.CorrectCount < m_state.ItemTotal) {
+    if (m_state.correctCount < m_state.itemTotal) {
         const NounTable &table = m_state.nounTable;
         bool anyLeft = false;
         for (int row = low; row <= high && !anyLeft; ++row)
@@ -354,120 +366,117 @@ void d1::PickItem(int low, int high)
         if (!anyLeft)
             return;
         do {
-            m_state.ItemRow = RandomChoice(low, high);
-        } while (table.isRowEmpty(m_state.ItemRow));
+            m_state.itemRow = randomChoice(low, high);
+        } while (table.isRowEmpty(m_state.itemRow));
 
-        const QString &noun = table.noun(m_state.ItemRow);
-        Text1->setText(u" "_s + noun);
-        Label8->setText(u"  "_s + noun);
-        if (app().CurrentExercise == 4)
-            m_state.Person = RandomChoice(1, 3);
-        m_state.ExpectedAnswer = GenerateAnswer(m_state.ItemRow, m_state.Person);
-        m_state.Solution = SolutionText(m_state.ItemRow, m_state.Person);
-        showPersonPicture(m_state.Person);
+        const QString &noun = table.noun(m_state.itemRow);
+        answerBox->setText(u" "_s + noun);
+        nounLabel->setText(u"  "_s + noun);
+        if (app().currentExercise == 4)
+            m_state.person = randomChoice(1, 3);
+        m_state.expectedAnswer = generateAnswer(m_state.itemRow, m_state.person);
+        m_state.solution = solutionText(m_state.itemRow, m_state.person);
+        showPersonPicture(m_state.person);
         m_itemOnShow = true;
 
         // Through another control and back, so the answer box's focus rule puts the caret
         // after the noun.
-        Command12->setFocus();
-        Text1->setFocus();
+        helpButton()->setFocus();
+        answerBox->setFocus();
         return;
     }
 
-    messages().showMessage(this, m_state.DrillTitle, CompletionText, MessageIcon::Critical);
+    messages().showMessage(this, m_state.drillTitle, CompletionText, MessageIcon::Critical);
     m_itemOnShow = false;
-    Command2->setEnabled(false);
-    m_state.CorrectCount = 0;
-    m_state.ItemTotal = 0;
-    Command1->setEnabled(true);
-    Command1->setText(u"&Restart"_s);
-    Command1->setAccessibleName(u"Restart"_s);
-    Command1->setFocus();
+    nextButton->setEnabled(false);
+    m_state.correctCount = 0;
+    m_state.itemTotal = 0;
+    startButton->setEnabled(true);
+    startButton->setText(u"&Restart"_s);
+    startButton->setAccessibleName(u"Restart"_s);
+    startButton->setFocus();
 }
 
-void d1::showPersonPicture(int person)
+void DrillWindow::showPersonPicture(int person)
 {
-    const QLabel *source = person == 1 ? Image1 : person == 2 ? Image2 : Image3;
-    Image4->setPixmap(source->pixmap());
-    Picture1->setAccessibleName(u"Person %1"_s.arg(person));
+    const QLabel *source = person == 1 ? personSources[0]
+        : person == 2                  ? personSources[1]
+                                       : personSources[2];
+    personImage->setPixmap(source->pixmap());
+    personPicture->setAccessibleName(u"Person %1"_s.arg(person));
 }
 
-void d1::AdvanceItem()
+void DrillWindow::advanceItem()
 {
-    if (m_state.PlusMode == 0)
-        PickItem(0, CoreRowCount - 1);
+    if (m_state.plusMode == 0)
+        pickItem(0, CoreRowCount - 1);
     else
-        PickItem(0, NounRowCount - 1);
+        pickItem(0, NounRowCount - 1);
 }
 
-void d1::Command2_Click()
+void DrillWindow::checkAnswer()
 {
     // Outside a run there is no item to check.
-    if (!isDrillCode(app().CurrentExercise) || !m_itemOnShow)
+    if (!isDrillCode(app().currentExercise) || !m_itemOnShow)
         return;
-    CheckAnswer();
-}
-
-void d1::CheckAnswer()
-{
-    m_state.LearnerAnswer = TrimSpaces(Text1->text());
-    if (IsAnswerAccepted(
-            m_state.ItemRow, m_state.Person, m_state.LearnerAnswer, m_state.ExpectedAnswer))
-        AcceptAnswer();
+    m_state.learnerAnswer = trimSpaces(answerBox->text());
+    if (isAnswerAccepted(
+            m_state.itemRow, m_state.person, m_state.learnerAnswer, m_state.expectedAnswer))
+        acceptAnswer();
     else
-        RejectAnswer();
+        rejectAnswer();
 }
 
-void d1::RejectAnswer()
+void DrillWindow::rejectAnswer()
 {
-    m_state.WrongFlag = 1;
+    m_state.wrongFlag = 1;
     messages().beep();
-    messages().showMessage(this, m_state.DrillTitle, app().MsgWrong, MessageIcon::Exclamation);
+    messages().showMessage(this, m_state.drillTitle, app().msgWrong, MessageIcon::Exclamation);
 }
 
-void d1::AcceptAnswer()
+void DrillWindow::acceptAnswer()
 {
-    if (m_state.WrongFlag == 0) {
-        appendHistory(m_state.LearnerAnswer + u"; "_s);
-        m_state.nounTable.emptyRow(m_state.ItemRow);
-        ++m_state.CorrectCount;
+    if (m_state.wrongFlag == 0) {
+        appendHistory(m_state.learnerAnswer + u"; "_s);
+        m_state.nounTable.emptyRow(m_state.itemRow);
+        ++m_state.correctCount;
     } else {
-        appendHistory(m_state.LearnerAnswer + u"*; "_s);
-        m_state.WrongFlag = 0;
+        appendHistory(m_state.learnerAnswer + u"*; "_s);
+        m_state.wrongFlag = 0;
     }
-    Text1->clear();
-    Label8->clear();
-    Text1->setFocus();
-    AdvanceItem();
+    answerBox->clear();
+    nounLabel->clear();
+    answerBox->setFocus();
+    advanceItem();
 }
 
-void d1::appendHistory(const QString &text)
+void DrillWindow::appendHistory(const QString &text)
 {
-    QTextCursor cursor(Text3->document());
+    QTextCursor cursor(historyBox->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
 }
 
-void d1::Text3_Change()
+void DrillWindow::keepHistoryEndInView()
 {
     // The end of the history stays in view.
-    Text3->moveCursor(QTextCursor::End);
-    Text3->ensureCursorVisible();
+    historyBox->moveCursor(QTextCursor::End);
+    historyBox->ensureCursorVisible();
 }
 
-void d1::Command4_Click()
+void DrillWindow::showSolution()
 {
     messages().showMessage(
-        this, m_state.DrillTitle, SolutionIntro + m_state.Solution, MessageIcon::Exclamation);
+        this, m_state.drillTitle, SolutionIntro + m_state.solution, MessageIcon::Exclamation);
 }
 
-void d1::Command9_Click()
+void DrillWindow::switchToExtendedSet()
 {
-    ResetDrill();
-    m_state.PlusMode = 1;
-    Label5->hide();
-    Command9->hide();
-    Command1->setFocus();
+    resetDrill();
+    m_state.plusMode = 1;
+    plusInvitation->hide();
+    plusButton->hide();
+    startButton->setFocus();
 }
 
 } // namespace zumpo

@@ -233,24 +233,24 @@ std::array<NounEntry, NounRowCount> buildRowOrder()
 {
     std::array<NounEntry, NounRowCount> rows{};
     for (const ListedNoun &listed : NounsByCode)
-        rows.at(std::size_t(listed.row)) = NounEntry{listed.noun, listed.MorphCode};
+        rows.at(std::size_t(listed.row)) = NounEntry{listed.noun, listed.morphCode};
     return rows;
 }
 
 } // namespace
 
-const std::array<NounEntry, NounRowCount> &NounTableRows()
+const std::array<NounEntry, NounRowCount> &nounTableRows()
 {
     static const std::array<NounEntry, NounRowCount> rows = buildRowOrder();
     return rows;
 }
 
-void LoadNounTable(NounTable &table)
+void loadNounTable(NounTable &table)
 {
-    const std::array<NounEntry, NounRowCount> &constant = NounTableRows();
+    const std::array<NounEntry, NounRowCount> &constant = nounTableRows();
     for (std::size_t i = 0; i < constant.size(); ++i) {
         table.m_rows[i].noun = constant[i].nounView().toString();
-        table.m_rows[i].MorphCode = constant[i].MorphCode;
+        table.m_rows[i].morphCode = constant[i].morphCode;
     }
 }
 

@@ -21,7 +21,7 @@ inline constexpr int CoreRowCount = 48;
 
 // One noun as the lexicon lists it: grouped by code, each with its row number.
 struct ListedNoun {
-    int MorphCode = 0;
+    int morphCode = 0;
     int row = 0;
     std::u16string_view noun;
 };
@@ -32,42 +32,42 @@ extern const std::array<ListedNoun, NounRowCount> NounsByCode;
 // One row of the constant table.
 struct NounEntry {
     std::u16string_view noun;
-    int MorphCode = 0;
+    int morphCode = 0;
 
     QStringView nounView() const { return QStringView(noun.data(), qsizetype(noun.size())); }
 };
 
 // The constant table in row order, built from NounsByCode.
-const std::array<NounEntry, NounRowCount> &NounTableRows();
+const std::array<NounEntry, NounRowCount> &nounTableRows();
 
 // The first two digits of a morphology code: the only part the generator reads.
-constexpr int SuffixClass(int morphCode)
+constexpr int suffixClass(int morphCode)
 {
     return morphCode / 100;
 }
 
 struct NounRow {
     QString noun; // empty: used up in this run
-    int MorphCode = 0;
+    int morphCode = 0;
 };
 
-// The working table of a drill run. It holds nothing until LoadNounTable fills it.
+// The working table of a drill run. It holds nothing until loadNounTable() fills it.
 class NounTable
 {
 public:
     const NounRow &row(int row) const { return m_rows.at(std::size_t(row)); }
     const QString &noun(int row) const { return m_rows.at(std::size_t(row)).noun; }
-    int MorphCode(int row) const { return m_rows.at(std::size_t(row)).MorphCode; }
+    int morphCode(int row) const { return m_rows.at(std::size_t(row)).morphCode; }
     bool isRowEmpty(int row) const { return noun(row).isEmpty(); }
     // The learner has mastered the row: its noun goes, its code stays.
     void emptyRow(int row) { m_rows.at(std::size_t(row)).noun.clear(); }
 
 private:
-    friend void LoadNounTable(NounTable &table);
+    friend void loadNounTable(NounTable &table);
     std::array<NounRow, NounRowCount> m_rows;
 };
 
 // Writes all 219 rows from the constant table, whatever the previous run emptied.
-void LoadNounTable(NounTable &table);
+void loadNounTable(NounTable &table);
 
 } // namespace zumpo

@@ -18,7 +18,7 @@ QString Stem::toString() const
     return text;
 }
 
-Stem LengthenFinalVowel(QStringView noun)
+Stem lengthenFinalVowel(QStringView noun)
 {
     if (noun.isEmpty())
         return Stem{noun, QChar()};
@@ -62,7 +62,7 @@ const std::array<StemChange, 22> StemChangeTable{{
     {u"víz", u"viz", P123},
 }};
 
-Stem ApplyStemChange(QStringView noun, Person person, const Stem &stem)
+Stem applyStemChange(QStringView noun, Person person, const Stem &stem)
 {
     for (const StemChange &change : StemChangeTable) {
         if (change.noun != noun)
@@ -74,7 +74,7 @@ Stem ApplyStemChange(QStringView noun, Person person, const Stem &stem)
     return stem;
 }
 
-Suffixes SelectSuffixes(int suffixClass)
+Suffixes selectSuffixes(int suffixClass)
 {
     switch (suffixClass) {
     case 11:
@@ -126,7 +126,7 @@ const std::array<AcceptedForms, 11> AcceptedAlternatives{{
     {161, 3, 2, {u"narancsléjük", u"narancslevük"}},
 }};
 
-std::span<const QStringView> AcceptedFormsOf(int row, Person person)
+std::span<const QStringView> acceptedFormsOf(int row, Person person)
 {
     for (const AcceptedForms &entry : AcceptedAlternatives) {
         if (entry.row == row && entry.person == person)
@@ -135,7 +135,7 @@ std::span<const QStringView> AcceptedFormsOf(int row, Person person)
     return {};
 }
 
-QString ComposeAnswer(int row, Person person, const Stem &stem, const Suffixes &suffixes)
+QString composeAnswer(int row, Person person, const Stem &stem, const Suffixes &suffixes)
 {
     if (row == OcsRow) {
         switch (person) {
@@ -151,7 +151,7 @@ QString ComposeAnswer(int row, Person person, const Stem &stem, const Suffixes &
         = person >= 1 && person <= 3 ? suffixes.forPerson[std::size_t(person - 1)] : QStringView();
     if (suffix.isNull()) {
         // No suffix of this class: never an earlier item's, but the item's own first form.
-        const std::span<const QStringView> forms = AcceptedFormsOf(row, person);
+        const std::span<const QStringView> forms = acceptedFormsOf(row, person);
         return forms.empty() ? stem.toString() : forms.front().toString();
     }
     QString answer;
@@ -163,37 +163,37 @@ QString ComposeAnswer(int row, Person person, const Stem &stem, const Suffixes &
     return answer;
 }
 
-QString GenerateAnswer(int row, Person person)
+QString generateAnswer(int row, Person person)
 {
     if (row < 0 || row >= NounRowCount)
         return QString();
-    const NounEntry &entry = NounTableRows()[std::size_t(row)];
+    const NounEntry &entry = nounTableRows()[std::size_t(row)];
     const QStringView noun = entry.nounView();
-    Stem stem = LengthenFinalVowel(noun);
-    const int suffixClass = SuffixClass(entry.MorphCode);
-    stem = ApplyStemChange(noun, person, stem);
-    const Suffixes suffixes = SelectSuffixes(suffixClass);
-    return ComposeAnswer(row, person, stem, suffixes);
+    Stem stem = lengthenFinalVowel(noun);
+    const int nounClass = suffixClass(entry.morphCode);
+    stem = applyStemChange(noun, person, stem);
+    const Suffixes suffixes = selectSuffixes(nounClass);
+    return composeAnswer(row, person, stem, suffixes);
 }
 
-bool IsAnswerAccepted(
+bool isAnswerAccepted(
     int row, Person person, const QString &learnerAnswer, const QString &expectedAnswer)
 {
-    const std::span<const QStringView> forms = AcceptedFormsOf(row, person);
+    const std::span<const QStringView> forms = acceptedFormsOf(row, person);
     if (forms.empty())
-        return AnswersMatch(learnerAnswer, expectedAnswer);
+        return answersMatch(learnerAnswer, expectedAnswer);
     for (const QStringView form : forms) {
-        if (AnswersMatch(learnerAnswer, form.toString()))
+        if (answersMatch(learnerAnswer, form.toString()))
             return true;
     }
     return false;
 }
 
-QString SolutionText(int row, Person person)
+QString solutionText(int row, Person person)
 {
-    const std::span<const QStringView> forms = AcceptedFormsOf(row, person);
+    const std::span<const QStringView> forms = acceptedFormsOf(row, person);
     if (forms.empty())
-        return GenerateAnswer(row, person);
+        return generateAnswer(row, person);
     QString text;
     for (const QStringView form : forms) {
         if (!text.isEmpty())

@@ -31,7 +31,7 @@ struct Stem {
 };
 
 // A final "a" becomes "á", a final "e" becomes "é"; the last letter alone decides.
-Stem LengthenFinalVowel(QStringView noun);
+Stem lengthenFinalVowel(QStringView noun);
 
 struct StemChange {
     QStringView noun;
@@ -42,20 +42,20 @@ struct StemChange {
 extern const std::array<StemChange, 22> StemChangeTable;
 
 // The whole noun is looked up, so "terem" never matches "étterem".
-Stem ApplyStemChange(QStringView noun, Person person, const Stem &stem);
+Stem applyStemChange(QStringView noun, Person person, const Stem &stem);
 
 // The suffixes of persons 1, 2, 3; a null view where the class selects none.
 struct Suffixes {
     std::array<QStringView, 3> forPerson;
 };
 
-Suffixes SelectSuffixes(int suffixClass);
+Suffixes selectSuffixes(int suffixClass);
 
 // Stem and the person's suffix; the special forms of "öcs"; where the class gives no
 // suffix, the first accepted form of the item.
-QString ComposeAnswer(int row, Person person, const Stem &stem, const Suffixes &suffixes);
+QString composeAnswer(int row, Person person, const Stem &stem, const Suffixes &suffixes);
 
-QString GenerateAnswer(int row, Person person);
+QString generateAnswer(int row, Person person);
 
 // Items that accept a set of forms instead of the generated one alone.
 struct AcceptedForms {
@@ -68,14 +68,14 @@ struct AcceptedForms {
 extern const std::array<AcceptedForms, 11> AcceptedAlternatives;
 
 // The forms the item accepts, in listed order; empty when only the expected answer counts.
-std::span<const QStringView> AcceptedFormsOf(int row, Person person);
+std::span<const QStringView> acceptedFormsOf(int row, Person person);
 
 // learnerAnswer as typed: outer spaces do not count, letters are compared after NFC.
-bool IsAnswerAccepted(
+bool isAnswerAccepted(
     int row, Person person, const QString &learnerAnswer, const QString &expectedAnswer);
 
 // What the Solution button shows: every accepted form joined by "/", or the expected answer.
-QString SolutionText(int row, Person person);
+QString solutionText(int row, Person person);
 
 inline constexpr int OcsRow = 185;
 

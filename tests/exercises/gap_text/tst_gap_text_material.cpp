@@ -17,7 +17,7 @@ namespace
 QString assembledText(const QStringList &gapTexts)
 {
     QString text;
-    for (const TextBoxPlace &box : TextReadingOrder()) {
+    for (const TextBoxPlace &box : textReadingOrder()) {
         const QString content
             = box.kind == TextBoxKind::Piece ? box.pieceText.toString() : gapTexts.at(box.index);
         const bool joined = content.startsWith(u',') || content.startsWith(u'.');
@@ -51,8 +51,8 @@ private Q_SLOTS:
     void boxesFormNineRowsOfTouchingBoxes();
     void acceptance_data();
     void acceptance();
-    void collapseSpaceRuns_data();
-    void collapseSpaceRuns();
+    void spaceRunCollapse_data();
+    void spaceRunCollapse();
     void collapseSpaceRunsInAVeryLongText();
 };
 
@@ -60,7 +60,7 @@ void TestGapTextMaterial::answersCompleteTheParagraph()
 {
     QStringList answers;
     for (int gap = 0; gap < GapCount; ++gap)
-        answers << GapAnswer(gap);
+        answers << gapAnswer(gap);
     QCOMPARE(assembledText(answers), Paragraph);
 }
 
@@ -69,40 +69,40 @@ void TestGapTextMaterial::solutionsSpellTheSentenceStart()
     QStringList solutions;
     QList<int> sentenceStarts;
     for (int gap = 0; gap < GapCount; ++gap) {
-        solutions << GapSolution(gap, GapAnswer(gap));
-        if (OpensSentence(gap))
+        solutions << gapSolution(gap, gapAnswer(gap));
+        if (opensSentence(gap))
             sentenceStarts << gap;
     }
     QCOMPARE(sentenceStarts, QList<int>({2, 9, 13}));
     QString expected = Paragraph;
     expected.replace(u"Budapestre. a kislányoknak"_s, u"Budapestre. A kislányoknak"_s);
     QCOMPARE(assembledText(solutions), expected);
-    QCOMPARE(GapSolution(13, GapAnswer(13)), u"A kislányoknak"_s);
+    QCOMPARE(gapSolution(13, gapAnswer(13)), u"A kislányoknak"_s);
 }
 
 void TestGapTextMaterial::baseAndDesignTexts()
 {
     for (int gap = 0; gap < GapCount; ++gap) {
-        QVERIFY2(!BaseWord(gap).isEmpty(), qPrintable(QString::number(gap)));
+        QVERIFY2(!baseWord(gap).isEmpty(), qPrintable(QString::number(gap)));
         // A gap that still holds its base word is never accepted.
-        QVERIFY2(!GapAnswerAccepted(gap, BaseWord(gap), GapAnswer(gap)), qPrintable(BaseWord(gap)));
+        QVERIFY2(!gapAnswerAccepted(gap, baseWord(gap), gapAnswer(gap)), qPrintable(baseWord(gap)));
         QVERIFY2(
-            !GapAnswerAccepted(gap, DesignText(gap), GapAnswer(gap)), qPrintable(DesignText(gap)));
+            !gapAnswerAccepted(gap, designText(gap), gapAnswer(gap)), qPrintable(designText(gap)));
         if (gap != 13)
-            QCOMPARE(DesignText(gap), BaseWord(gap));
+            QCOMPARE(designText(gap), baseWord(gap));
     }
-    QCOMPARE(BaseWord(0), u"Budapest"_s);
-    QCOMPARE(BaseWord(13), u"a kislányok"_s);
-    QCOMPARE(DesignText(13), u"A kislányok"_s);
-    QCOMPARE(BaseWord(19), u"fürdőszoba"_s);
+    QCOMPARE(baseWord(0), u"Budapest"_s);
+    QCOMPARE(baseWord(13), u"a kislányok"_s);
+    QCOMPARE(designText(13), u"A kislányok"_s);
+    QCOMPARE(baseWord(19), u"fürdőszoba"_s);
 }
 
 void TestGapTextMaterial::onlyPiecesThreeAndTenEndInASpace()
 {
-    QCOMPARE(PieceText(3), u"van. "_s);
-    QCOMPARE(PieceText(10), u"van, egy nagy és egy kicsi. "_s);
+    QCOMPARE(pieceText(3), u"van. "_s);
+    QCOMPARE(pieceText(10), u"van, egy nagy és egy kicsi. "_s);
     for (int piece = 0; piece < PieceCount; ++piece) {
-        const QString text = PieceText(piece);
+        const QString text = pieceText(piece);
         QVERIFY2(!text.isEmpty(), qPrintable(QString::number(piece)));
         QVERIFY2(!text.startsWith(u' '), qPrintable(text));
         QCOMPARE(text.endsWith(u' '), piece == 3 || piece == 10);
@@ -111,7 +111,7 @@ void TestGapTextMaterial::onlyPiecesThreeAndTenEndInASpace()
 
 void TestGapTextMaterial::boxesFormNineRowsOfTouchingBoxes()
 {
-    const auto &boxes = TextReadingOrder();
+    const auto &boxes = textReadingOrder();
     int nextGap = 0;
     int nextPiece = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -167,10 +167,10 @@ void TestGapTextMaterial::acceptance()
     QFETCH(int, gap);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(GapAnswerAccepted(gap, typed, GapAnswer(gap)), accepted);
+    QCOMPARE(gapAnswerAccepted(gap, typed, gapAnswer(gap)), accepted);
 }
 
-void TestGapTextMaterial::collapseSpaceRuns_data()
+void TestGapTextMaterial::spaceRunCollapse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("collapsed");
@@ -184,12 +184,12 @@ void TestGapTextMaterial::collapseSpaceRuns_data()
     QTest::newRow("empty") << QString() << QString() << -1;
 }
 
-void TestGapTextMaterial::collapseSpaceRuns()
+void TestGapTextMaterial::spaceRunCollapse()
 {
     QFETCH(QString, text);
     QFETCH(QString, collapsed);
     QFETCH(int, caret);
-    const SpaceRunEdit edit = CollapseSpaceRuns(text);
+    const SpaceRunEdit edit = collapseSpaceRuns(text);
     if (caret < 0) {
         QCOMPARE(edit.length, 0);
         return;
@@ -209,7 +209,7 @@ void TestGapTextMaterial::collapseSpaceRunsInAVeryLongText()
         expected += u"ő "_s;
     }
     QCOMPARE(text.size(), 100000);
-    const SpaceRunEdit edit = CollapseSpaceRuns(text);
+    const SpaceRunEdit edit = collapseSpaceRuns(text);
     QCOMPARE(text.replace(edit.start, edit.length, edit.replacement), expected);
 }
 

@@ -81,9 +81,9 @@ private Q_SLOTS:
     void reopenedScreenCompletesWhenAllItsGapsAreSolved();
 
 private:
-    d5 *open();
+    GapTextWindow *open();
     void closeWindows();
-    TextBox *gap(int index) const { return m_window->Text1.at(std::size_t(index)); }
+    TextBox *gap(int index) const { return m_window->gaps.at(std::size_t(index)); }
     void click(QWidget *widget);
     void press(int key);
     void start();
@@ -93,13 +93,13 @@ private:
     bool isSolvedLook(int index) const;
 
     std::unique_ptr<MessageRecorder> m_recorder;
-    d5 *m_window = nullptr;
+    GapTextWindow *m_window = nullptr;
 };
 
 void TestGapTextWindow::init()
 {
     resetAppValues();
-    InitMessageTexts();
+    initMessageTexts();
     resetSession();
     m_recorder = std::make_unique<MessageRecorder>();
     m_window = open();
@@ -113,10 +113,10 @@ void TestGapTextWindow::cleanup()
     m_recorder.reset();
 }
 
-d5 *TestGapTextWindow::open()
+GapTextWindow *TestGapTextWindow::open()
 {
-    GoToExercise(Destination::Exercise4, nullptr);
-    auto *window = qobject_cast<d5 *>(openWindow(u"d5"_s));
+    goToExercise(Destination::Exercise4, nullptr);
+    auto *window = qobject_cast<GapTextWindow *>(openWindow(u"d5"_s));
     if (!window)
         return nullptr;
     window->activateWindow();
@@ -146,7 +146,7 @@ void TestGapTextWindow::press(int key)
 
 void TestGapTextWindow::start()
 {
-    click(m_window->Command1);
+    click(m_window->startButton);
 }
 
 void TestGapTextWindow::typeInto(int index, const QString &text)
@@ -160,7 +160,7 @@ void TestGapTextWindow::typeInto(int index, const QString &text)
 
 void TestGapTextWindow::solveWithEnter(int index)
 {
-    typeInto(index, GapAnswer(index));
+    typeInto(index, gapAnswer(index));
     QTest::keyClick(gap(index), Qt::Key_Return);
     settle();
     QVERIFY(!gap(index)->isEnabled());
@@ -176,18 +176,18 @@ bool TestGapTextWindow::isSolvedLook(int index) const
 
 void TestGapTextWindow::opensWithStoredTextsAndGapZeroFocused()
 {
-    QCOMPARE(m_window->windowTitle(), app().MsgTitle + u": 4."_s);
-    QCOMPARE(m_window->Label2->text(), u"4. Fill in the gaps."_s);
-    QCOMPARE(m_window->Command1->text(), u"&Start"_s);
-    QVERIFY(!m_window->Command13->isEnabled());
-    QCOMPARE(m_window->Command2->geometry(), twipsRect(3840, 5040, 1095, 495));
-    QCOMPARE(m_window->defaultButton(), m_window->Command2);
-    for (const TextBoxPlace &place : TextReadingOrder()) {
+    QCOMPARE(m_window->windowTitle(), app().msgTitle + u": 4."_s);
+    QCOMPARE(m_window->titleLabel->text(), u"4. Fill in the gaps."_s);
+    QCOMPARE(m_window->startButton->text(), u"&Start"_s);
+    QVERIFY(!m_window->gridButton(Grid4)->isEnabled());
+    QCOMPARE(m_window->nextButton->geometry(), twipsRect(3840, 5040, 1095, 495));
+    QCOMPARE(m_window->defaultButton(), m_window->nextButton);
+    for (const TextBoxPlace &place : textReadingOrder()) {
         QLineEdit *box = place.kind == TextBoxKind::Gap
             ? static_cast<QLineEdit *>(gap(place.index))
-            : m_window->Text2.at(std::size_t(place.index));
+            : m_window->pieces.at(std::size_t(place.index));
         const QString text
-            = place.kind == TextBoxKind::Gap ? DesignText(place.index) : place.pieceText.toString();
+            = place.kind == TextBoxKind::Gap ? designText(place.index) : place.pieceText.toString();
         QCOMPARE(box->text(), text);
         QCOMPARE(box->geometry(), twipsRect(place.left, place.top(), place.width, 435));
         QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
@@ -198,8 +198,8 @@ void TestGapTextWindow::opensWithStoredTextsAndGapZeroFocused()
     }
     QCOMPARE(gap(13)->text(), u"A kislányok"_s);
     QCOMPARE(gap(0)->accessibleName(), u"Gap 1: Budapest"_s);
-    QCOMPARE(m_window->Text2.at(0)->accessibleName(), u"Text"_s);
-    QCOMPARE(m_window->Command2->accessibleName(), u"Next"_s);
+    QCOMPARE(m_window->pieces.at(0)->accessibleName(), u"Text"_s);
+    QCOMPARE(m_window->nextButton->accessibleName(), u"Next"_s);
     QCOMPARE(focused(), gap(0));
     QCOMPARE(gap(0)->cursorPosition(), 8);
     QVERIFY(!gap(0)->hasSelectedText());
@@ -215,14 +215,16 @@ void TestGapTextWindow::tabOrderRunsThroughTheGapsFirst()
         if (i != 2) // solved gaps are skipped
             expected << gap(i);
     }
-    d5 *w = m_window;
-    expected << w->Command1 << w->Command4 << w->Command5 << w->Command6 << w->Command7
-             << w->Command8 << w->Command3 << w->Command2 << w->Command9 << w->Command10;
+    GapTextWindow *w = m_window;
+    expected << w->startButton << w->solutionButton << w->gridButton(Grid1a)
+             << w->gridButton(Grid1b) << w->gridButton(Grid1c) << w->gridButton(Grid1ac)
+             << w->exitButton() << w->nextButton << w->helpButton() << w->charButton();
     for (int i = 0; i < 14; ++i)
-        expected << w->Text2.at(std::size_t(i));
-    expected << w->Command11 << w->Command12 << w->Command14; // "&4" is disabled
+        expected << w->pieces.at(std::size_t(i));
+    expected << w->gridButton(Grid2) << w->gridButton(GridBlank2)
+             << w->gridButton(GridBlank4); // "&4" is disabled
     for (int i = 14; i < PieceCount; ++i)
-        expected << w->Text2.at(std::size_t(i));
+        expected << w->pieces.at(std::size_t(i));
     expected << gap(0); // and round again
 
     click(gap(0));
@@ -233,7 +235,7 @@ void TestGapTextWindow::tabOrderRunsThroughTheGapsFirst()
     }
     QCOMPARE(visited, expected);
     press(Qt::Key_Backtab);
-    QCOMPARE(focused(), w->Text2.at(23));
+    QCOMPARE(focused(), w->pieces.at(23));
     // Moving through the gaps without typing checks none of them.
     QVERIFY(m_recorder->entries.isEmpty());
 }
@@ -243,26 +245,26 @@ void TestGapTextWindow::nextAndSolutionWaitForTheFirstStart()
     typeText(gap(0), u"x"_s);
     QTest::keyClick(gap(0), Qt::Key_Return);
     settle();
-    click(m_window->Command4);
-    click(m_window->Command2);
+    click(m_window->solutionButton);
+    click(m_window->nextButton);
     click(gap(1));
     QVERIFY(m_recorder->entries.isEmpty());
     QVERIFY(gap(0)->isEnabled());
-    QCOMPARE(session().gapText.SolvedCount, 0);
+    QCOMPARE(session().gapText.solvedCount, 0);
 }
 
 void TestGapTextWindow::startShowsBlueBaseWords()
 {
     start();
     for (int i = 0; i < GapCount; ++i) {
-        QCOMPARE(gap(i)->text(), BaseWord(i));
+        QCOMPARE(gap(i)->text(), baseWord(i));
         QCOMPARE(gap(i)->palette().color(QPalette::Text), Blue);
         QCOMPARE(gap(i)->palette().color(QPalette::Base), QColor(Qt::white));
     }
     QCOMPARE(gap(13)->text(), u"a kislányok"_s);
     QCOMPARE(focused(), gap(0));
     QCOMPARE(gap(0)->cursorPosition(), 8);
-    QCOMPARE(session().gapText.ExpectedAnswers.size(), GapCount);
+    QCOMPARE(session().gapText.expectedAnswers.size(), GapCount);
     QVERIFY(m_recorder->entries.isEmpty());
 }
 
@@ -270,11 +272,11 @@ void TestGapTextWindow::startAfterTypingChecksNothing()
 {
     start();
     typeInto(5, u"kutyák"_s);
-    click(m_window->Command1);
+    click(m_window->startButton);
     QVERIFY(m_recorder->entries.isEmpty());
     QCOMPARE(gap(5)->text(), u"kutya"_s);
     QCOMPARE(focused(), gap(0));
-    QCOMPARE(session().gapText.CurrentGap, 0);
+    QCOMPARE(session().gapText.currentGap, 0);
 }
 
 void TestGapTextWindow::returningToTheWindowIsNoMoveIntoAGap()
@@ -292,8 +294,8 @@ void TestGapTextWindow::returningToTheWindowIsNoMoveIntoAGap()
     settle();
     QCOMPARE(focused(), gap(3));
     QVERIFY(m_recorder->entries.isEmpty());
-    QVERIFY(session().gapText.AnswerTyped);
-    QVERIFY(!session().gapText.GapEntered);
+    QVERIFY(session().gapText.answerTyped);
+    QVERIFY(!session().gapText.gapEntered);
 }
 
 void TestGapTextWindow::enterOnTheBaseWordIsWrong()
@@ -303,13 +305,13 @@ void TestGapTextWindow::enterOnTheBaseWordIsWrong()
     QCOMPARE(m_recorder->entries.size(), 2);
     QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
     const MessageRecorder::Entry message = m_recorder->entries.at(1);
-    QCOMPARE(message.title, app().MsgTitle);
-    QCOMPARE(message.text, app().MsgWrong);
+    QCOMPARE(message.title, app().msgTitle);
+    QCOMPARE(message.text, app().msgWrong);
     QCOMPARE(message.icon, MessageIcon::Exclamation);
     QCOMPARE(focused(), gap(0));
     QVERIFY(gap(0)->isEnabled());
     QCOMPARE(gap(0)->text(), u"Budapest"_s);
-    QCOMPARE(session().gapText.SolvedCount, 0);
+    QCOMPARE(session().gapText.solvedCount, 0);
 }
 
 void TestGapTextWindow::rightAnswerWithEnterMovesOn_data()
@@ -331,16 +333,16 @@ void TestGapTextWindow::rightAnswerWithEnterMovesOn()
     start();
     for (int solved : solvedBefore)
         solveWithEnter(solved);
-    typeInto(index, GapAnswer(index));
+    typeInto(index, gapAnswer(index));
     QTest::keyClick(gap(index), Qt::Key_Return);
     settle();
     QVERIFY(m_recorder->entries.isEmpty());
     QVERIFY(isSolvedLook(index));
-    QCOMPARE(gap(index)->text(), GapAnswer(index));
+    QCOMPARE(gap(index)->text(), gapAnswer(index));
     QCOMPARE(focused(), gap(next));
     QCOMPARE(gap(next)->cursorPosition(), gap(next)->text().size());
-    QCOMPARE(session().gapText.CurrentGap, next);
-    QCOMPARE(session().gapText.SolvedCount, solvedBefore.size() + 1);
+    QCOMPARE(session().gapText.currentGap, next);
+    QCOMPARE(session().gapText.solvedCount, solvedBefore.size() + 1);
 }
 
 void TestGapTextWindow::leavingAGapAfterTypingChecksIt_data()
@@ -371,18 +373,18 @@ void TestGapTextWindow::leavingAGapAfterTypingChecksIt()
         QVERIFY(m_recorder->entries.isEmpty());
         QVERIFY(isSolvedLook(3));
         QCOMPARE(focused(), gap(destination));
-        QCOMPARE(session().gapText.CurrentGap, destination);
-        QCOMPARE(session().gapText.SolvedCount, 1);
+        QCOMPARE(session().gapText.currentGap, destination);
+        QCOMPARE(session().gapText.solvedCount, 1);
     } else {
         QCOMPARE(m_recorder->beepCount(), 1);
         QCOMPARE(m_recorder->messagesOnly().size(), 1);
-        QCOMPARE(m_recorder->lastMessage().text, app().MsgWrong);
+        QCOMPARE(m_recorder->lastMessage().text, app().msgWrong);
         QVERIFY(gap(3)->isEnabled());
         QCOMPARE(focused(), gap(3));
         QCOMPARE(gap(3)->cursorPosition(), typed.size());
         QVERIFY(!gap(3)->hasSelectedText());
-        QCOMPARE(session().gapText.CurrentGap, 3);
-        QCOMPARE(session().gapText.SolvedCount, 0);
+        QCOMPARE(session().gapText.currentGap, 3);
+        QCOMPARE(session().gapText.solvedCount, 0);
     }
     // The arrival starts no second check.
     settle();
@@ -410,16 +412,16 @@ void TestGapTextWindow::buttonOrPieceStartsNoCheck()
     const qsizetype helpMessages = target == u"Command9" ? 1 : 0;
     QCOMPARE(m_recorder->entries.size(), helpMessages);
     QCOMPARE(m_recorder->beepCount(), 0);
-    QCOMPARE(session().gapText.CurrentGap, 1);
+    QCOMPARE(session().gapText.currentGap, 1);
 
     // Solution explains the gap that was left; as the focus returns there, the typed text is
     // checked.
     m_recorder->clear();
-    click(m_window->Command4);
+    click(m_window->solutionButton);
     QCOMPARE(m_recorder->entries.size(), 3);
     QCOMPARE(m_recorder->entries.at(0).text, u"The correct solution is: házuk"_s);
     QCOMPARE(m_recorder->entries.at(1).kind, Kind::Beep);
-    QCOMPARE(m_recorder->entries.at(2).text, app().MsgWrong);
+    QCOMPARE(m_recorder->entries.at(2).text, app().msgWrong);
     QCOMPARE(focused(), gap(1));
     QCOMPARE(gap(1)->text(), u"házak"_s);
 }
@@ -469,10 +471,10 @@ void TestGapTextWindow::confirmingAfterClickingIntoTheGapAgain()
     if (withEnter)
         press(Qt::Key_Return);
     else
-        click(m_window->Command2);
+        click(m_window->nextButton);
     QVERIFY(m_recorder->entries.isEmpty());
     QVERIFY(isSolvedLook(7));
-    QCOMPARE(focused(), withEnter ? static_cast<QWidget *>(gap(8)) : m_window->Command2);
+    QCOMPARE(focused(), withEnter ? static_cast<QWidget *>(gap(8)) : m_window->nextButton);
 }
 
 void TestGapTextWindow::extraSpaces_data()
@@ -520,7 +522,7 @@ void TestGapTextWindow::veryLongTextCollapses()
     QVERIFY(text.size() > 100000);
     gap(0)->setText(text);
     QCOMPARE(gap(0)->text(), text);
-    click(m_window->Command2);
+    click(m_window->nextButton);
     QCOMPARE(gap(0)->text(), expected);
     QCOMPARE(m_recorder->beepCount(), 1);
 }
@@ -551,27 +553,27 @@ void TestGapTextWindow::solutionShowsTheAnswerAndChangesNothing()
 {
     start();
     click(gap(13));
-    click(m_window->Command4);
+    click(m_window->solutionButton);
     QCOMPARE(m_recorder->entries.size(), 1);
     const MessageRecorder::Entry message = m_recorder->entries.at(0);
-    QCOMPARE(message.title, app().MsgTitle);
+    QCOMPARE(message.title, app().msgTitle);
     QCOMPARE(message.text, u"The correct solution is: A kislányoknak"_s);
     QCOMPARE(message.icon, MessageIcon::Exclamation);
     QCOMPARE(focused(), gap(13));
     QCOMPARE(gap(13)->text(), u"a kislányok"_s);
     QVERIFY(gap(13)->isEnabled());
-    QCOMPARE(session().gapText.SolvedCount, 0);
+    QCOMPARE(session().gapText.solvedCount, 0);
 
     // On a solved gap Solution still explains it, but the focus cannot go back there.
     typeInto(13, u"a kislányoknak"_s);
     click(gap(13));
-    click(m_window->Command2);
+    click(m_window->nextButton);
     QVERIFY(isSolvedLook(13));
     m_recorder->clear();
-    click(m_window->Command4);
+    click(m_window->solutionButton);
     QCOMPARE(m_recorder->entries.size(), 1);
     QCOMPARE(m_recorder->lastMessage().text, u"The correct solution is: A kislányoknak"_s);
-    QCOMPARE(focused(), m_window->Command4);
+    QCOMPARE(focused(), m_window->solutionButton);
 }
 
 void TestGapTextWindow::hungarianKeysInAGapOnly()
@@ -581,7 +583,7 @@ void TestGapTextWindow::hungarianKeysInAGapOnly()
     QTest::keyClick(gap(18), Qt::Key_A, Qt::ControlModifier);
     typeText(gap(18), u"idej-kben"_s);
     QCOMPARE(gap(18)->text(), u"idejükben"_s);
-    QLineEdit *piece = m_window->Text2.at(20);
+    QLineEdit *piece = m_window->pieces.at(20);
     click(piece);
     QTest::keyClick(piece, Qt::Key_End);
     typeText(piece, u"-"_s);
@@ -594,38 +596,38 @@ void TestGapTextWindow::completionAndRestart()
     for (int i = 0; i < GapCount; ++i) {
         QCOMPARE(focused(), gap(i));
         QTest::keyClick(gap(i), Qt::Key_A, Qt::ControlModifier);
-        typeText(gap(i), GapAnswer(i));
+        typeText(gap(i), gapAnswer(i));
         press(Qt::Key_Return);
     }
     QCOMPARE(m_recorder->entries.size(), 1);
     const MessageRecorder::Entry message = m_recorder->entries.at(0);
     QCOMPARE(message.kind, Kind::Message);
-    QCOMPARE(message.title, app().MsgTitle);
+    QCOMPARE(message.title, app().msgTitle);
     QCOMPARE(message.text,
         u"You have completed the exercise. If you want to restart it, click the \"Restart\" button."_s);
     QCOMPARE(message.icon, MessageIcon::Critical);
-    QCOMPARE(m_window->Command1->text(), u"&Restart"_s);
-    QCOMPARE(m_window->Command1->accessibleName(), u"Restart"_s);
-    QCOMPARE(session().gapText.SolvedCount, 20);
+    QCOMPARE(m_window->startButton->text(), u"&Restart"_s);
+    QCOMPARE(m_window->startButton->accessibleName(), u"Restart"_s);
+    QCOMPARE(session().gapText.solvedCount, 20);
     for (int i = 0; i < GapCount; ++i)
         QVERIFY(isSolvedLook(i));
-    QVERIFY(m_window->focusWidget() != m_window->Command2);
+    QVERIFY(m_window->focusWidget() != m_window->nextButton);
 
-    click(m_window->Command2);
+    click(m_window->nextButton);
     QCOMPARE(m_recorder->messagesOnly().size(), 2);
     QCOMPARE(m_recorder->lastMessage().text, message.text);
-    QCOMPARE(session().gapText.SolvedCount, 20);
+    QCOMPARE(session().gapText.solvedCount, 20);
 
-    click(m_window->Command1);
+    click(m_window->startButton);
     for (int i = 0; i < GapCount; ++i) {
         QVERIFY(gap(i)->isEnabled());
-        QCOMPARE(gap(i)->text(), BaseWord(i));
+        QCOMPARE(gap(i)->text(), baseWord(i));
         QCOMPARE(gap(i)->palette().color(QPalette::Text), Blue);
         QCOMPARE(gap(i)->palette().color(QPalette::Base), QColor(Qt::white));
     }
-    QCOMPARE(session().gapText.SolvedCount, 0);
+    QCOMPARE(session().gapText.solvedCount, 0);
     QCOMPARE(focused(), gap(0));
-    QCOMPARE(m_window->Command1->text(), u"&Restart"_s);
+    QCOMPARE(m_window->startButton->text(), u"&Restart"_s);
     QCOMPARE(m_recorder->entries.size(), 2);
 }
 
@@ -634,24 +636,24 @@ void TestGapTextWindow::reopenedWindowShowsStoredTexts()
     start();
     solveWithEnter(0);
     solveWithEnter(5);
-    click(m_window->Command3);
+    click(m_window->exitButton());
     QVERIFY(!openWindow(u"d5"_s));
     m_window = open();
     QVERIFY(m_window);
     for (int i = 0; i < GapCount; ++i) {
         QVERIFY(gap(i)->isEnabled());
-        QCOMPARE(gap(i)->text(), DesignText(i));
+        QCOMPARE(gap(i)->text(), designText(i));
         QCOMPARE(gap(i)->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(gap(i)->palette().color(QPalette::Base), QColor(Qt::white));
     }
-    QCOMPARE(m_window->Command1->text(), u"&Start"_s);
+    QCOMPARE(m_window->startButton->text(), u"&Start"_s);
     QCOMPARE(focused(), gap(0));
-    QCOMPARE(session().gapText.CurrentGap, 0);
-    QCOMPARE(session().gapText.SolvedCount, 2);
+    QCOMPARE(session().gapText.currentGap, 0);
+    QCOMPARE(session().gapText.solvedCount, 2);
     QVERIFY(m_recorder->entries.isEmpty());
 
     // Before the next Start, Solution explains with the answers of the last Start.
-    click(m_window->Command4);
+    click(m_window->solutionButton);
     QCOMPARE(m_recorder->lastMessage().text, u"The correct solution is: Budapesttől"_s);
 }
 
@@ -659,18 +661,18 @@ void TestGapTextWindow::reopenedAfterTypingChecksTheLeftGap()
 {
     start();
     typeInto(5, u"kutyáj"_s);
-    click(m_window->Command3);
+    click(m_window->exitButton());
     QVERIFY(m_recorder->entries.isEmpty());
     m_window = open();
     QVERIFY(m_window);
     // The gap left unchecked now holds its stored text: the check on arrival finds it wrong.
     QCOMPARE(m_recorder->entries.size(), 2);
     QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
-    QCOMPARE(m_recorder->entries.at(1).text, app().MsgWrong);
+    QCOMPARE(m_recorder->entries.at(1).text, app().msgWrong);
     QCOMPARE(focused(), gap(5));
     QCOMPARE(gap(5)->text(), u"kutya"_s);
-    QCOMPARE(session().gapText.CurrentGap, 5);
-    QVERIFY(!session().gapText.AnswerTyped);
+    QCOMPARE(session().gapText.currentGap, 5);
+    QVERIFY(!session().gapText.answerTyped);
 }
 
 void TestGapTextWindow::reopenedScreenCompletesWhenAllItsGapsAreSolved()
@@ -678,21 +680,21 @@ void TestGapTextWindow::reopenedScreenCompletesWhenAllItsGapsAreSolved()
     start();
     for (int i = 0; i < GapCount - 1; ++i)
         solveWithEnter(i);
-    QCOMPARE(session().gapText.SolvedCount, 19);
-    click(m_window->Command3);
+    QCOMPARE(session().gapText.solvedCount, 19);
+    click(m_window->exitButton());
     m_window = open();
     QVERIFY(m_window);
     solveWithEnter(0);
     QVERIFY(m_recorder->messagesOnly().isEmpty());
     QCOMPARE(focused(), gap(1));
     // The count follows the screen, so it never passes 20.
-    QCOMPARE(session().gapText.SolvedCount, 1);
+    QCOMPARE(session().gapText.solvedCount, 1);
     for (int i = 1; i < GapCount; ++i)
         solveWithEnter(i);
-    QCOMPARE(session().gapText.SolvedCount, GapCount);
+    QCOMPARE(session().gapText.solvedCount, GapCount);
     QCOMPARE(m_recorder->messagesOnly().size(), 1);
     QCOMPARE(m_recorder->lastMessage().icon, MessageIcon::Critical);
-    QCOMPARE(m_window->Command1->text(), u"&Restart"_s);
+    QCOMPARE(m_window->startButton->text(), u"&Restart"_s);
 }
 
 QTEST_MAIN(TestGapTextWindow)

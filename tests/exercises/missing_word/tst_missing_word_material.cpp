@@ -43,7 +43,7 @@ const QString Onoknek = u"\u00D6n\u00F6knek"_s;
 MissingWordLists filled()
 {
     MissingWordLists lists;
-    FillLists(lists);
+    fillLists(lists);
     return lists;
 }
 
@@ -58,20 +58,20 @@ void TestMissingWordMaterial::listsStartEmptyAndFillCompletely()
 {
     MissingWordLists lists;
     for (int i = 0; i < ItemCount; ++i) {
-        QVERIFY(lists.SentenceStartList[std::size_t(i)].isNull());
-        QVERIFY(lists.SentenceEndList[std::size_t(i)].isEmpty());
-        QVERIFY(lists.AnswerList[std::size_t(i)].isEmpty());
+        QVERIFY(lists.sentenceStartList[std::size_t(i)].isNull());
+        QVERIFY(lists.sentenceEndList[std::size_t(i)].isEmpty());
+        QVERIFY(lists.answerList[std::size_t(i)].isEmpty());
     }
-    FillLists(lists);
+    fillLists(lists);
     for (int i = 0; i < ItemCount; ++i) {
         const MissingWordItem &item = MissingWordItems[std::size_t(i)];
-        QCOMPARE(lists.SentenceStartList[std::size_t(i)], item.sentenceStart.toString());
-        QCOMPARE(lists.WordList[std::size_t(i)], item.word.toString());
-        QCOMPARE(lists.SentenceEndList[std::size_t(i)], item.sentenceEnd.toString());
-        QCOMPARE(lists.AnswerList[std::size_t(i)], item.answer.toString());
+        QCOMPARE(lists.sentenceStartList[std::size_t(i)], item.sentenceStart.toString());
+        QCOMPARE(lists.wordList[std::size_t(i)], item.word.toString());
+        QCOMPARE(lists.sentenceEndList[std::size_t(i)], item.sentenceEnd.toString());
+        QCOMPARE(lists.answerList[std::size_t(i)], item.answer.toString());
         // Every item can be drawn after a fill.
-        QVERIFY2(!lists.SentenceEndList[std::size_t(i)].isEmpty(), qPrintable(QString::number(i)));
-        QVERIFY(!lists.AnswerList[std::size_t(i)].isEmpty());
+        QVERIFY2(!lists.sentenceEndList[std::size_t(i)].isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY(!lists.answerList[std::size_t(i)].isEmpty());
     }
 }
 
@@ -79,12 +79,12 @@ void TestMissingWordMaterial::refillRestoresAnsweredItems()
 {
     MissingWordLists lists = filled();
     for (std::size_t i = 0; i < std::size_t(ItemCount); i += 2)
-        lists.SentenceEndList[i].clear();
-    lists.SentenceEndList[32] = u"changed"_s;
-    FillLists(lists);
+        lists.sentenceEndList[i].clear();
+    lists.sentenceEndList[32] = u"changed"_s;
+    fillLists(lists);
     const MissingWordLists fresh = filled();
-    QCOMPARE(lists.SentenceEndList, fresh.SentenceEndList);
-    QCOMPARE(lists.SentenceStartList, fresh.SentenceStartList);
+    QCOMPARE(lists.sentenceEndList, fresh.sentenceEndList);
+    QCOMPARE(lists.sentenceStartList, fresh.sentenceStartList);
 }
 
 void TestMissingWordMaterial::textsAreCleanAndComposed()
@@ -206,10 +206,10 @@ void TestMissingWordMaterial::chosenItems()
     QFETCH(QString, answer);
     const MissingWordLists lists = filled();
     const std::size_t i = std::size_t(index);
-    QCOMPARE(lists.SentenceStartList[i], start);
-    QCOMPARE(lists.WordList[i], word);
-    QCOMPARE(lists.SentenceEndList[i], end);
-    QCOMPARE(lists.AnswerList[i], answer);
+    QCOMPARE(lists.sentenceStartList[i], start);
+    QCOMPARE(lists.wordList[i], word);
+    QCOMPARE(lists.sentenceEndList[i], end);
+    QCOMPARE(lists.answerList[i], answer);
 }
 
 void TestMissingWordMaterial::collapsedSpaces_data()
@@ -350,7 +350,7 @@ void TestMissingWordMaterial::logLine()
     QFETCH(QString, line);
     const MissingWordLists lists = filled();
     const std::size_t i = std::size_t(index);
-    QCOMPARE(zumpo::logLine(lists.SentenceStartList[i], answer, lists.SentenceEndList[i]), line);
+    QCOMPARE(zumpo::logLine(lists.sentenceStartList[i], answer, lists.sentenceEndList[i]), line);
 }
 
 QTEST_GUILESS_MAIN(TestMissingWordMaterial)

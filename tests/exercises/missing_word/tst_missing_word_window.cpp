@@ -60,7 +60,7 @@ QStringList events(const MessageRecorder &recorder)
 
 QString wrong()
 {
-    return u"exclamation: "_s + app().MsgWrong;
+    return u"exclamation: "_s + app().msgWrong;
 }
 
 QString expectedHint(int i)
@@ -70,12 +70,13 @@ QString expectedHint(int i)
 }
 
 // The item the sentence line shows, when it shows one exactly as presented; otherwise -1.
-int shownItem(const d4 *w)
+int shownItem(const MissingWordWindow *w)
 {
     for (int i = 0; i < ItemCount; ++i) {
         const MissingWordItem &item = MissingWordItems[std::size_t(i)];
-        if (w->Text2->text() == item.sentenceStart && w->Text1->text() == u' ' + item.word
-            && w->Text3->text() == u' ' + item.sentenceEnd && w->Label3->text() == expectedHint(i))
+        if (w->openingBox->text() == item.sentenceStart && w->answerBox->text() == u' ' + item.word
+            && w->restBox->text() == u' ' + item.sentenceEnd
+            && w->hintLabel->text() == expectedHint(i))
             return i;
     }
     return -1;
@@ -89,9 +90,9 @@ QString logLineOf(int i, const QString &answer)
         + (bare ? item.sentenceEnd.toString() : u' ' + item.sentenceEnd.toString());
 }
 
-QStringList logLines(const d4 *w)
+QStringList logLines(const MissingWordWindow *w)
 {
-    QStringList lines = w->Text4->toPlainText().split(u'\n');
+    QStringList lines = w->logBox->toPlainText().split(u'\n');
     // Every line ends with its line break.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -99,14 +100,14 @@ QStringList logLines(const d4 *w)
 }
 
 // Replaces the answer box's text by typing, then presses Enter in the box.
-void answer(d4 *w, const QString &text)
+void answer(MissingWordWindow *w, const QString &text)
 {
-    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->answerBox, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
-        QTest::keyClick(w->Text1, Qt::Key_Delete);
+        QTest::keyClick(w->answerBox, Qt::Key_Delete);
     else
-        typeText(w->Text1, text);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+        typeText(w->answerBox, text);
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
 }
 
 } // namespace
@@ -141,11 +142,11 @@ private Q_SLOTS:
     void longAnswerCollapsesInTheBox();
 
 private:
-    d4 *open(Destination destination = Destination::Exercise2);
+    MissingWordWindow *open(Destination destination = Destination::Exercise2);
     // Answers the items on show correctly until the one given is on show.
-    bool advanceTo(d4 *w, int index);
+    bool advanceTo(MissingWordWindow *w, int index);
     // Answers every item correctly until the pass ends; returns the items in order shown.
-    QList<int> finishPass(d4 *w);
+    QList<int> finishPass(MissingWordWindow *w);
 
     std::unique_ptr<MessageRecorder> m_recorder;
 };
@@ -153,9 +154,9 @@ private:
 void TestMissingWordWindow::init()
 {
     resetAppValues();
-    InitMessageTexts();
+    initMessageTexts();
     resetSession();
-    SeedRandom(4711);
+    seedRandom(4711);
     m_recorder = std::make_unique<MessageRecorder>();
 }
 
@@ -165,16 +166,16 @@ void TestMissingWordWindow::cleanup()
     m_recorder.reset();
 }
 
-d4 *TestMissingWordWindow::open(Destination destination)
+MissingWordWindow *TestMissingWordWindow::open(Destination destination)
 {
-    GoToExercise(destination, openWindow(u"alap"_s));
-    auto *w = qobject_cast<d4 *>(openWindow(u"d4"_s));
+    goToExercise(destination, openWindow(u"alap"_s));
+    auto *w = qobject_cast<MissingWordWindow *>(openWindow(u"d4"_s));
     if (w && !QTest::qWaitForWindowActive(w))
         return nullptr;
     return w;
 }
 
-bool TestMissingWordWindow::advanceTo(d4 *w, int index)
+bool TestMissingWordWindow::advanceTo(MissingWordWindow *w, int index)
 {
     for (int step = 0; step < ItemCount; ++step) {
         const int shown = shownItem(w);
@@ -187,10 +188,10 @@ bool TestMissingWordWindow::advanceTo(d4 *w, int index)
     return false;
 }
 
-QList<int> TestMissingWordWindow::finishPass(d4 *w)
+QList<int> TestMissingWordWindow::finishPass(MissingWordWindow *w)
 {
     QList<int> order;
-    while (order.size() <= ItemCount && w->Command2->isEnabled()) {
+    while (order.size() <= ItemCount && w->nextButton->isEnabled()) {
         const int shown = shownItem(w);
         if (shown < 0)
             break;
@@ -226,7 +227,7 @@ void TestMissingWordWindow::controlsAtDesignPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, accessibleName);
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
     auto *control = w->client()->findChild<QWidget *>(name);
     QVERIFY(control);
@@ -237,47 +238,48 @@ void TestMissingWordWindow::controlsAtDesignPlaces()
 
 void TestMissingWordWindow::looksAndOpeningState()
 {
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QCOMPARE(w->windowTitle(), app().MsgTitle + u": 2."_s);
-    QCOMPARE(w->Label2->text(), ExerciseTitle);
-    QCOMPARE(w->Label1->text(),
+    QCOMPARE(w->windowTitle(), app().msgTitle + u": 2."_s);
+    QCOMPARE(w->titleLabel->text(), ExerciseTitle);
+    QCOMPARE(w->plusInvitation->text(),
         u"If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button."_s);
-    QCOMPARE(w->Command2->text(), u"&Next"_s);
-    QCOMPARE(w->Plus->text(), u"&Plus"_s);
+    QCOMPARE(w->nextButton->text(), u"&Next"_s);
+    QCOMPARE(w->plusButton->text(), u"&Plus"_s);
 
     // The sentence line: opening flush right, answer centred, rest flush left and read-only.
-    QVERIFY(w->Text2->alignment() & Qt::AlignRight);
-    QVERIFY(w->Text1->alignment() & Qt::AlignHCenter);
-    QVERIFY(w->Text3->alignment() & Qt::AlignLeft);
-    QVERIFY(w->Text3->isReadOnly());
-    QVERIFY(!w->Text2->isReadOnly() && !w->Text1->isReadOnly() && !w->Text4->isReadOnly());
-    for (QWidget *box : {static_cast<QWidget *>(w->Text2), static_cast<QWidget *>(w->Text1),
-             static_cast<QWidget *>(w->Text3)}) {
+    QVERIFY(w->openingBox->alignment() & Qt::AlignRight);
+    QVERIFY(w->answerBox->alignment() & Qt::AlignHCenter);
+    QVERIFY(w->restBox->alignment() & Qt::AlignLeft);
+    QVERIFY(w->restBox->isReadOnly());
+    QVERIFY(
+        !w->openingBox->isReadOnly() && !w->answerBox->isReadOnly() && !w->logBox->isReadOnly());
+    for (QWidget *box : {static_cast<QWidget *>(w->openingBox),
+             static_cast<QWidget *>(w->answerBox), static_cast<QWidget *>(w->restBox)}) {
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(box->font().family(), w->Text4->font().family());
+        QCOMPARE(box->font().family(), w->logBox->font().family());
         QVERIFY(box->font().bold());
     }
-    QVERIFY(w->Text2->geometry().right() >= w->Text1->geometry().left());
-    QVERIFY(w->Text1->geometry().right() >= w->Text3->geometry().left());
+    QVERIFY(w->openingBox->geometry().right() >= w->answerBox->geometry().left());
+    QVERIFY(w->answerBox->geometry().right() >= w->restBox->geometry().left());
 
-    QCOMPARE(w->Text4->palette().color(QPalette::Base), QColor(192, 255, 192));
-    QCOMPARE(w->Text4->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
-    QCOMPARE(w->Text4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(255, 255, 192));
-    QCOMPARE(w->Label1->palette().color(QPalette::Window), QColor(0, 0, 64));
+    QCOMPARE(w->logBox->palette().color(QPalette::Base), QColor(192, 255, 192));
+    QCOMPARE(w->logBox->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    QCOMPARE(w->logBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(w->plusInvitation->palette().color(QPalette::WindowText), QColor(255, 255, 192));
+    QCOMPARE(w->plusInvitation->palette().color(QPalette::Window), QColor(0, 0, 64));
 
-    QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    QVERIFY(w->Text3->text().isEmpty() && w->Text4->toPlainText().isEmpty());
-    QVERIFY(w->Label3->isVisible());
-    QVERIFY(w->Label3->text().isEmpty());
-    QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(w->Command1->text(), u"&Start"_s);
-    QVERIFY(w->Command2->isEnabled());
-    QCOMPARE(w->defaultButton(), w->Command2);
-    QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
-    QVERIFY(!w->Command11->isEnabled());
-    QVERIFY(w->Command13->isEnabled());
+    QVERIFY(w->answerBox->text().isEmpty() && w->openingBox->text().isEmpty());
+    QVERIFY(w->restBox->text().isEmpty() && w->logBox->toPlainText().isEmpty());
+    QVERIFY(w->hintLabel->isVisible());
+    QVERIFY(w->hintLabel->text().isEmpty());
+    QVERIFY(w->startButton->isEnabled());
+    QCOMPARE(w->startButton->text(), u"&Start"_s);
+    QVERIFY(w->nextButton->isEnabled());
+    QCOMPARE(w->defaultButton(), w->nextButton);
+    QVERIFY(w->plusInvitation->isVisible() && w->plusButton->isVisible());
+    QVERIFY(!w->gridButton(Grid2)->isEnabled());
+    QVERIFY(w->gridButton(Grid4)->isEnabled());
 }
 
 void TestMissingWordWindow::pass_data()
@@ -290,41 +292,41 @@ void TestMissingWordWindow::pass_data()
 void TestMissingWordWindow::pass()
 {
     QFETCH(bool, extended);
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
     if (extended) {
-        QTest::mouseClick(w->Plus, Qt::LeftButton);
-        QVERIFY(!w->Label1->isVisible() && !w->Plus->isVisible());
+        QTest::mouseClick(w->plusButton, Qt::LeftButton);
+        QVERIFY(!w->plusInvitation->isVisible() && !w->plusButton->isVisible());
     }
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QVERIFY(!w->Command1->isEnabled());
-    QCOMPARE(w->defaultButton(), w->Command2);
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QCOMPARE(w->Text1->cursorPosition(), w->Text1->text().size());
-    QCOMPARE(w->Label1->isVisible(), !extended);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
+    QVERIFY(!w->startButton->isEnabled());
+    QCOMPARE(w->defaultButton(), w->nextButton);
+    QCOMPARE(QApplication::focusWidget(), w->answerBox);
+    QCOMPARE(w->answerBox->cursorPosition(), w->answerBox->text().size());
+    QCOMPARE(w->plusInvitation->isVisible(), !extended);
 
     // A wrong answer keeps the item and is not counted; the focus stays where it was.
     const int first = shownItem(w);
     QVERIFY(first >= 0);
-    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
-    typeText(w->Text1, u"123"_s);
-    w->Text1->setCursorPosition(0);
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::keyClick(w->answerBox, Qt::Key_A, Qt::ControlModifier);
+    typeText(w->answerBox, u"123"_s);
+    w->answerBox->setCursorPosition(0);
+    QTest::mouseClick(w->nextButton, Qt::LeftButton);
     QCOMPARE(events(*m_recorder), QStringList({u"beep"_s, wrong()}));
-    QCOMPARE(m_recorder->lastMessage().title, app().MsgTitle);
-    QCOMPARE(w->Text1->text(), u"123"_s);
-    QCOMPARE(w->Text2->text(), MissingWordItems[std::size_t(first)].sentenceStart);
-    QCOMPARE(w->Text3->text(), u' ' + MissingWordItems[std::size_t(first)].sentenceEnd);
-    QCOMPARE(w->Text1->cursorPosition(), 3);
-    QCOMPARE(QApplication::focusWidget(), w->Command2);
-    QVERIFY(w->Text4->toPlainText().isEmpty());
+    QCOMPARE(m_recorder->lastMessage().title, app().msgTitle);
+    QCOMPARE(w->answerBox->text(), u"123"_s);
+    QCOMPARE(w->openingBox->text(), MissingWordItems[std::size_t(first)].sentenceStart);
+    QCOMPARE(w->restBox->text(), u' ' + MissingWordItems[std::size_t(first)].sentenceEnd);
+    QCOMPARE(w->answerBox->cursorPosition(), 3);
+    QCOMPARE(QApplication::focusWidget(), w->nextButton);
+    QVERIFY(w->logBox->toPlainText().isEmpty());
     m_recorder->clear();
 
     // The next item brings the focus back into the answer box, behind the word.
-    w->Text1->setText(MissingWordItems[std::size_t(first)].answer.toString());
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QCOMPARE(w->Text1->cursorPosition(), w->Text1->text().size());
+    w->answerBox->setText(MissingWordItems[std::size_t(first)].answer.toString());
+    QTest::mouseClick(w->nextButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w->answerBox);
+    QCOMPARE(w->answerBox->cursorPosition(), w->answerBox->text().size());
 
     const QList<int> order = QList<int>{first} + finishPass(w);
     const int size = extended ? 33 : 16;
@@ -337,28 +339,28 @@ void TestMissingWordWindow::pass()
 
     // Only the end of the pass was announced.
     QCOMPARE(events(*m_recorder), QStringList({u"beep"_s, u"stop: "_s + PassEnd}));
-    QCOMPARE(m_recorder->lastMessage().title, app().MsgTitle);
+    QCOMPARE(m_recorder->lastMessage().title, app().msgTitle);
     QStringList expected;
     for (const int i : order)
         expected << logLineOf(i, MissingWordItems[std::size_t(i)].answer.toString());
     QCOMPARE(logLines(w), expected);
-    QScrollBar *bar = w->Text4->verticalScrollBar();
+    QScrollBar *bar = w->logBox->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
 
-    QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(w->Command1->text(), u"&Restart"_s);
-    QCOMPARE(w->Command1->accessibleName(), u"Restart"_s);
-    QVERIFY(!w->Command2->isEnabled());
+    QVERIFY(w->startButton->isEnabled());
+    QCOMPARE(w->startButton->text(), u"&Restart"_s);
+    QCOMPARE(w->startButton->accessibleName(), u"Restart"_s);
+    QVERIFY(!w->nextButton->isEnabled());
     QCOMPARE(w->defaultButton(), nullptr);
-    QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    QVERIFY(w->Text3->text().isEmpty() && w->Label3->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QVERIFY(w->answerBox->text().isEmpty() && w->openingBox->text().isEmpty());
+    QVERIFY(w->restBox->text().isEmpty() && w->hintLabel->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w->startButton);
 
     // Enter in the answer box has no default button to press any more.
     m_recorder->clear();
-    w->Text1->setFocus();
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    w->answerBox->setFocus();
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
     QVERIFY(m_recorder->entries.isEmpty());
 }
 
@@ -382,26 +384,26 @@ void TestMissingWordWindow::itemZero()
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     QFETCH(QString, boxAfter);
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     QVERIFY(advanceTo(w, 0));
     const int linesBefore = int(logLines(w).size());
-    QCOMPARE(w->Text2->text(), u"Nekünk nincs"_s);
-    QCOMPARE(w->Text1->text(), u" kert"_s);
-    QCOMPARE(w->Text3->text(), u" ."_s);
-    QCOMPARE(w->Label3->text(), u"  kert..."_s);
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QCOMPARE(w->Text1->cursorPosition(), 5);
+    QCOMPARE(w->openingBox->text(), u"Nekünk nincs"_s);
+    QCOMPARE(w->answerBox->text(), u" kert"_s);
+    QCOMPARE(w->restBox->text(), u" ."_s);
+    QCOMPARE(w->hintLabel->text(), u"  kert..."_s);
+    QCOMPARE(QApplication::focusWidget(), w->answerBox);
+    QCOMPARE(w->answerBox->cursorPosition(), 5);
     m_recorder->clear();
 
     if (typed.startsWith(u'=')) {
-        QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->answerBox, Qt::Key_A, Qt::ControlModifier);
         typed.remove(0, 1);
     }
     // '=' would type ó; the marker is gone before typing.
-    typeText(w->Text1, typed);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    typeText(w->answerBox, typed);
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
 
     if (accepted) {
         QVERIFY(m_recorder->entries.isEmpty());
@@ -411,10 +413,10 @@ void TestMissingWordWindow::itemZero()
         QVERIFY(next > 0 && next <= 15);
     } else {
         QCOMPARE(events(*m_recorder), QStringList({u"beep"_s, wrong()}));
-        QCOMPARE(w->Text1->text(), boxAfter);
-        QCOMPARE(w->Text1->cursorPosition(), boxAfter.size());
-        QCOMPARE(w->Text2->text(), u"Nekünk nincs"_s);
-        QCOMPARE(w->Label3->text(), u"  kert..."_s);
+        QCOMPARE(w->answerBox->text(), boxAfter);
+        QCOMPARE(w->answerBox->cursorPosition(), boxAfter.size());
+        QCOMPARE(w->openingBox->text(), u"Nekünk nincs"_s);
+        QCOMPARE(w->hintLabel->text(), u"  kert..."_s);
         QCOMPARE(logLines(w).size(), linesBefore);
     }
 }
@@ -447,26 +449,26 @@ void TestMissingWordWindow::pronounItems()
     QFETCH(bool, warned);
     QFETCH(bool, accepted);
     QFETCH(QString, boxAfter);
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     QVERIFY(advanceTo(w, index));
     if (index == 8) {
-        QCOMPARE(w->Text2->text(), QString());
-        QCOMPARE(w->Text1->text(), u" "_s);
-        QCOMPARE(w->Text3->text(), u" is van kutyátok?"_s);
-        QCOMPARE(w->Label3->text(), QString());
+        QCOMPARE(w->openingBox->text(), QString());
+        QCOMPARE(w->answerBox->text(), u" "_s);
+        QCOMPARE(w->restBox->text(), u" is van kutyátok?"_s);
+        QCOMPARE(w->hintLabel->text(), QString());
     }
     const int linesBefore = int(logLines(w).size());
     m_recorder->clear();
     QString boxDuringWarning;
     m_recorder->onMessage = [&](const MessageRecorder::Entry &e) {
         if (e.text == CapitalWarning)
-            boxDuringWarning = w->Text1->text();
+            boxDuringWarning = w->answerBox->text();
     };
 
-    typeText(w->Text1, typed);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    typeText(w->answerBox, typed);
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
 
     QStringList expected;
     if (warned) {
@@ -481,8 +483,8 @@ void TestMissingWordWindow::pronounItems()
         QCOMPARE(logLines(w).last(), logLineOf(index, boxAfter));
         QVERIFY(shownItem(w) != index);
     } else {
-        QCOMPARE(w->Text1->text(), boxAfter);
-        QCOMPARE(w->Text3->text(), u' ' + MissingWordItems[std::size_t(index)].sentenceEnd);
+        QCOMPARE(w->answerBox->text(), boxAfter);
+        QCOMPARE(w->restBox->text(), u' ' + MissingWordItems[std::size_t(index)].sentenceEnd);
         QCOMPARE(logLines(w).size(), linesBefore);
     }
 }
@@ -503,21 +505,21 @@ void TestMissingWordWindow::solution()
 {
     QFETCH(int, index);
     QFETCH(QString, text);
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
     if (index >= 0) {
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
         QVERIFY(advanceTo(w, index));
     }
-    const QString box = w->Text1->text();
-    const QString log = w->Text4->toPlainText();
+    const QString box = w->answerBox->text();
+    const QString log = w->logBox->toPlainText();
     m_recorder->clear();
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton, Qt::LeftButton);
     QCOMPARE(events(*m_recorder), QStringList({u"information: "_s + text}));
-    QCOMPARE(m_recorder->lastMessage().title, app().MsgTitle);
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QCOMPARE(w->Text1->text(), box);
-    QCOMPARE(w->Text4->toPlainText(), log);
+    QCOMPARE(m_recorder->lastMessage().title, app().msgTitle);
+    QCOMPARE(QApplication::focusWidget(), w->answerBox);
+    QCOMPARE(w->answerBox->text(), box);
+    QCOMPARE(w->logBox->toPlainText(), log);
     if (index >= 0)
         QCOMPARE(shownItem(w), index);
 }
@@ -532,22 +534,22 @@ void TestMissingWordWindow::restart_data()
 void TestMissingWordWindow::restart()
 {
     QFETCH(bool, extended);
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
     if (extended)
-        QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->plusButton, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     const QList<int> firstPass = finishPass(w);
     const int size = extended ? 33 : 16;
     QCOMPARE(firstPass.size(), size);
     const QStringList firstLog = logLines(w);
 
     m_recorder->clear();
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QCOMPARE(w->Command1->text(), u"&Restart"_s);
-    QVERIFY(!w->Command1->isEnabled());
-    QVERIFY(w->Command2->isEnabled());
-    QCOMPARE(w->defaultButton(), w->Command2);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
+    QCOMPARE(w->startButton->text(), u"&Restart"_s);
+    QVERIFY(!w->startButton->isEnabled());
+    QVERIFY(w->nextButton->isEnabled());
+    QCOMPARE(w->defaultButton(), w->nextButton);
     QVERIFY(shownItem(w) >= 0);
     QCOMPARE(logLines(w), extended ? QStringList() : firstLog);
 
@@ -560,44 +562,44 @@ void TestMissingWordWindow::restart()
 
 void TestMissingWordWindow::reopeningMidPassGoesOn()
 {
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     for (int i = 0; i < 5; ++i)
         answer(w, MissingWordItems[std::size_t(shownItem(w))].answer.toString());
     QVERIFY(shownItem(w) >= 0); // the sixth item is on show
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton(), Qt::LeftButton);
     QVERIFY(openWindow(u"alap"_s));
 
     w = open();
     QVERIFY(w);
     // The controls are new, the pass is not.
-    QCOMPARE(w->Command1->text(), u"&Start"_s);
-    QVERIFY(w->Command1->isEnabled());
-    QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
-    QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    QVERIFY(w->Text3->text().isEmpty() && w->Text4->toPlainText().isEmpty());
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->startButton->text(), u"&Start"_s);
+    QVERIFY(w->startButton->isEnabled());
+    QVERIFY(w->plusInvitation->isVisible() && w->plusButton->isVisible());
+    QVERIFY(w->answerBox->text().isEmpty() && w->openingBox->text().isEmpty());
+    QVERIFY(w->restBox->text().isEmpty() && w->logBox->toPlainText().isEmpty());
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     const QList<int> rest = finishPass(w);
     QCOMPARE(rest.size(), 10);
     QCOMPARE(events(*m_recorder), QStringList({u"beep"_s, u"stop: "_s + PassEnd}));
 
     // The pass after that is whole again.
     m_recorder->clear();
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     QCOMPARE(finishPass(w).size(), 16);
 }
 
 void TestMissingWordWindow::reopeningKeepsExtendedVariant()
 {
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton(), Qt::LeftButton);
     w = open();
     QVERIFY(w);
-    QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(w->plusInvitation->isVisible() && w->plusButton->isVisible());
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     const QList<int> order = finishPass(w);
     QCOMPARE(order.size(), 33);
     QCOMPARE(QSet<int>(order.begin(), order.end()).size(), 33);
@@ -605,21 +607,21 @@ void TestMissingWordWindow::reopeningKeepsExtendedVariant()
 
 void TestMissingWordWindow::reopeningOnTheLastItemOfAPass()
 {
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     for (int i = 0; i < 15; ++i)
         answer(w, MissingWordItems[std::size_t(shownItem(w))].answer.toString());
     QVERIFY(shownItem(w) >= 0); // the sixteenth item is on show
-    QCOMPARE(session().missingWord.ShownCount, 16);
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QCOMPARE(session().missingWord.shownCount, 16);
+    QTest::mouseClick(w->exitButton(), Qt::LeftButton);
 
     w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     // One item is left to answer, and the count stays within the pass.
     QVERIFY(shownItem(w) >= 0);
-    QCOMPARE(session().missingWord.ShownCount, 16);
+    QCOMPARE(session().missingWord.shownCount, 16);
     m_recorder->clear();
     QCOMPARE(finishPass(w).size(), 1);
     QCOMPARE(events(*m_recorder), QStringList({u"beep"_s, u"stop: "_s + PassEnd}));
@@ -636,89 +638,90 @@ void TestMissingWordWindow::nextWithoutRunningPass_data()
 void TestMissingWordWindow::nextWithoutRunningPass()
 {
     QFETCH(int, situation);
-    d4 *w = open(situation == 2 ? Destination::Exercise3 : Destination::Exercise2);
+    MissingWordWindow *w = open(situation == 2 ? Destination::Exercise3 : Destination::Exercise2);
     QVERIFY(w);
     int onShow = -1;
     if (situation == 1) {
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
         answer(w, MissingWordItems[std::size_t(shownItem(w))].answer.toString());
         onShow = shownItem(w);
         QVERIFY(onShow >= 0);
-        QTest::mouseClick(w->Plus, Qt::LeftButton);
-        QVERIFY(w->Text4->toPlainText().isEmpty());
-        QVERIFY(w->Text1->text().isEmpty());
-        QVERIFY(w->Command1->isEnabled());
-        QVERIFY(!w->Plus->isVisible() && !w->Label1->isVisible());
+        QTest::mouseClick(w->plusButton, Qt::LeftButton);
+        QVERIFY(w->logBox->toPlainText().isEmpty());
+        QVERIFY(w->answerBox->text().isEmpty());
+        QVERIFY(w->startButton->isEnabled());
+        QVERIFY(!w->plusButton->isVisible() && !w->plusInvitation->isVisible());
     }
     m_recorder->clear();
 
-    w->Text1->setFocus();
+    w->answerBox->setFocus();
     for (const QString &typed : {QString(), u"kertünk"_s, u"nektek"_s}) {
         answer(w, typed);
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(w->nextButton, Qt::LeftButton);
     }
     QVERIFY(m_recorder->entries.isEmpty());
-    QVERIFY(w->Text4->toPlainText().isEmpty());
-    QCOMPARE(w->Text1->text(), u"nektek"_s);
-    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(w->logBox->toPlainText().isEmpty());
+    QCOMPARE(w->answerBox->text(), u"nektek"_s);
+    QVERIFY(w->startButton->isEnabled());
     if (situation == 1) {
         // The sentence stays on show until the extended pass begins.
-        QCOMPARE(w->Text2->text(), MissingWordItems[std::size_t(onShow)].sentenceStart);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->openingBox->text(), MissingWordItems[std::size_t(onShow)].sentenceStart);
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
         QCOMPARE(finishPass(w).size(), 33);
     }
 }
 
 void TestMissingWordWindow::menuRowThreeThenSwitchToExercise2()
 {
-    d4 *w = open(Destination::Exercise3);
+    MissingWordWindow *w = open(Destination::Exercise3);
     QVERIFY(w);
-    QCOMPARE(app().CurrentExercise, 7);
+    QCOMPARE(app().currentExercise, 7);
     QCOMPARE(w->windowTitle(), u" "_s);
-    QCOMPARE(w->Label2->text(), DesignTitle);
-    QVERIFY(!w->Command13->isEnabled());
-    QVERIFY(w->Command11->isEnabled());
+    QCOMPARE(w->titleLabel->text(), DesignTitle);
+    QVERIFY(!w->gridButton(Grid4)->isEnabled());
+    QVERIFY(w->gridButton(Grid2)->isEnabled());
 
     // Start fills the lists but presents nothing.
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QVERIFY(!w->Command1->isEnabled());
-    QVERIFY(w->Command2->isEnabled());
-    QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    QVERIFY(w->Text3->text().isEmpty() && w->Label3->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QTest::mouseClick(w->plusButton, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
+    QVERIFY(!w->startButton->isEnabled());
+    QVERIFY(w->nextButton->isEnabled());
+    QVERIFY(w->answerBox->text().isEmpty() && w->openingBox->text().isEmpty());
+    QVERIFY(w->restBox->text().isEmpty() && w->hintLabel->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w->answerBox);
 
     // Next still checks against item 0, and nothing is ever accepted.
-    typeText(w->Text1, u"kert-nk"_s);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    typeText(w->answerBox, u"kert-nk"_s);
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
     QCOMPARE(events(*m_recorder),
         QStringList({u"beep"_s, u"exclamation: "_s + CapitalWarning, u"beep"_s, wrong()}));
-    QCOMPARE(w->Text1->text(), u"Kertünk"_s);
-    QVERIFY(w->Text4->toPlainText().isEmpty());
+    QCOMPARE(w->answerBox->text(), u"Kertünk"_s);
+    QVERIFY(w->logBox->toPlainText().isEmpty());
     m_recorder->clear();
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton, Qt::LeftButton);
     QCOMPARE(
         events(*m_recorder), QStringList({u"information: The correct solution is: kertünk"_s}));
 
     m_recorder->clear();
-    QTest::mouseClick(w->Command11, Qt::LeftButton);
-    QCOMPARE(app().CurrentExercise, 5);
+    QTest::mouseClick(w->gridButton(Grid2), Qt::LeftButton);
+    QCOMPARE(app().currentExercise, 5);
     QCOMPARE(openWindow(u"d4"_s), w);
     QCOMPARE(w->windowTitle(), u" "_s);
-    QCOMPARE(w->Label2->text(), ExerciseTitle);
-    QVERIFY(w->Label3->isVisible());
-    for (QPushButton *b : {w->Command5, w->Command6, w->Command7, w->Command10, w->Command12,
-             w->Command13, w->Command14})
+    QCOMPARE(w->titleLabel->text(), ExerciseTitle);
+    QVERIFY(w->hintLabel->isVisible());
+    for (QPushButton *b : {w->gridButton(Grid1a), w->gridButton(Grid1b), w->gridButton(Grid1c),
+             w->gridButton(Grid1ac), w->gridButton(GridBlank2), w->gridButton(Grid4),
+             w->gridButton(GridBlank4)})
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
-    QVERIFY(!w->Command11->isEnabled());
-    QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(w->Command1->text(), u"&Start"_s);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QVERIFY(!w->gridButton(Grid2)->isEnabled());
+    QVERIFY(w->startButton->isEnabled());
+    QCOMPARE(w->startButton->text(), u"&Start"_s);
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
     QVERIFY(m_recorder->entries.isEmpty());
 
     // Exercise 2 in its standard variant, although Plus had been chosen.
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
+    QVERIFY(w->plusInvitation->isVisible() && w->plusButton->isVisible());
     const QList<int> order = finishPass(w);
     QCOMPARE(order.size(), 16);
     QCOMPARE(QSet<int>(order.begin(), order.end()).size(), 16);
@@ -727,20 +730,20 @@ void TestMissingWordWindow::menuRowThreeThenSwitchToExercise2()
 
 void TestMissingWordWindow::helpReturnsToAnswerBox()
 {
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
+    QTest::mouseClick(w->helpButton(), Qt::LeftButton);
     QCOMPARE(m_recorder->lastMessage().icon, MessageIcon::Information);
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QCOMPARE(w->Text1->cursorPosition(), w->Text1->text().size());
+    QCOMPARE(QApplication::focusWidget(), w->answerBox);
+    QCOMPARE(w->answerBox->cursorPosition(), w->answerBox->text().size());
 }
 
 void TestMissingWordWindow::longAnswerCollapsesInTheBox()
 {
-    d4 *w = open();
+    MissingWordWindow *w = open();
     QVERIFY(w);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
     QVERIFY(advanceTo(w, 0));
     QString text;
     QString shown;
@@ -748,11 +751,11 @@ void TestMissingWordWindow::longAnswerCollapsesInTheBox()
         text += u"kert" + QString(2000, u' ');
         shown += u"kert ";
     }
-    w->Text1->setText(text); // as if pasted
-    QCOMPARE(w->Text1->text().size(), text.size());
+    w->answerBox->setText(text); // as if pasted
+    QCOMPARE(w->answerBox->text().size(), text.size());
     m_recorder->clear();
-    QTest::keyClick(w->Text1, Qt::Key_Return);
-    QCOMPARE(w->Text1->text(), shown);
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
+    QCOMPARE(w->answerBox->text(), shown);
     QCOMPARE(events(*m_recorder).last(), wrong());
 }
 

@@ -89,12 +89,12 @@ private Q_SLOTS:
     void charMovesTheFocusToTheAnswer();
 
 private:
-    d1 *open(Destination destination);
-    void start(d1 *window);
-    void answer(d1 *window, const QString &text, bool englishKeys = false);
+    DrillWindow *open(Destination destination);
+    void start(DrillWindow *window);
+    void answer(DrillWindow *window, const QString &text, bool englishKeys = false);
     QString expected() const;
     // Leaves only the given row in the set, so that it comes next.
-    void makeNext(d1 *window, int row);
+    void makeNext(DrillWindow *window, int row);
 
     std::unique_ptr<MessageRecorder> m_recorder;
 };
@@ -102,9 +102,9 @@ private:
 void TestDrillWindow::init()
 {
     resetAppValues();
-    InitMessageTexts();
+    initMessageTexts();
     resetSession();
-    SeedRandom(20261222);
+    seedRandom(20261222);
     m_recorder = std::make_unique<MessageRecorder>();
 }
 
@@ -114,10 +114,10 @@ void TestDrillWindow::cleanup()
     m_recorder.reset();
 }
 
-d1 *TestDrillWindow::open(Destination destination)
+DrillWindow *TestDrillWindow::open(Destination destination)
 {
-    GoToExercise(destination, nullptr);
-    auto *window = qobject_cast<d1 *>(openWindow(u"d1"_s));
+    goToExercise(destination, nullptr);
+    auto *window = qobject_cast<DrillWindow *>(openWindow(u"d1"_s));
     if (window) {
         window->activateWindow();
         QApplication::setActiveWindow(window);
@@ -126,35 +126,35 @@ d1 *TestDrillWindow::open(Destination destination)
     return window;
 }
 
-void TestDrillWindow::start(d1 *window)
+void TestDrillWindow::start(DrillWindow *window)
 {
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
 }
 
-void TestDrillWindow::answer(d1 *window, const QString &text, bool englishKeys)
+void TestDrillWindow::answer(DrillWindow *window, const QString &text, bool englishKeys)
 {
     // The learner clicks into the box, replaces the noun with the form and presses Enter.
-    QTest::mouseClick(window->Text1, Qt::LeftButton);
-    window->Text1->selectAll();
-    typeText(window->Text1, englishKeys ? englishKeysFor(text) : text);
-    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QTest::mouseClick(window->answerBox, Qt::LeftButton);
+    window->answerBox->selectAll();
+    typeText(window->answerBox, englishKeys ? englishKeysFor(text) : text);
+    QTest::keyClick(window->answerBox, Qt::Key_Return);
 }
 
 QString TestDrillWindow::expected() const
 {
-    return GenerateAnswer(state().ItemRow, state().Person);
+    return generateAnswer(state().itemRow, state().person);
 }
 
-void TestDrillWindow::makeNext(d1 *window, int row)
+void TestDrillWindow::makeNext(DrillWindow *window, int row)
 {
     // Answer the current item right, with only the wanted row left in the set.
     for (int r = 0; r < NounRowCount; ++r) {
-        if (r != row && r != state().ItemRow)
+        if (r != row && r != state().itemRow)
             state().nounTable.emptyRow(r);
     }
-    if (state().ItemRow == row)
+    if (state().itemRow == row)
         return;
-    state().CorrectCount = state().ItemTotal - 2;
+    state().correctCount = state().itemTotal - 2;
     answer(window, expected());
 }
 
@@ -177,32 +177,32 @@ void TestDrillWindow::opensInItsDesignState()
     QFETCH(QString, tag);
     QFETCH(QString, hint);
     QFETCH(int, disabledButton);
-    d1 *window = open(destination);
+    DrillWindow *window = open(destination);
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), app().MsgTitle + u": 1."_s);
-    QCOMPARE(window->Label2->text(), u"Put in the correct possesive suffixes."_s);
-    QCOMPARE(window->Label7->text(), tag);
-    QCOMPARE(window->Label3->isVisible(), !hint.isEmpty());
-    QCOMPARE(window->Label3->text(), hint);
-    QCOMPARE(window->Picture1->isVisible(), hint.isEmpty());
+    QCOMPARE(window->windowTitle(), app().msgTitle + u": 1."_s);
+    QCOMPARE(window->titleLabel->text(), u"Put in the correct possesive suffixes."_s);
+    QCOMPARE(window->variantTag->text(), tag);
+    QCOMPARE(window->suffixHint->isVisible(), !hint.isEmpty());
+    QCOMPARE(window->suffixHint->text(), hint);
+    QCOMPARE(window->personPicture->isVisible(), hint.isEmpty());
     for (int i = 0; i < 8; ++i)
         QCOMPARE(window->gridButton(i)->isEnabled(), i != disabledButton);
-    QCOMPARE(window->Command1->text(), u"&Start"_s);
-    QVERIFY(window->Command1->isEnabled());
-    QVERIFY(window->Command2->isEnabled());
-    QVERIFY(window->Command9->isVisible());
-    QCOMPARE(window->Label5->text(),
+    QCOMPARE(window->startButton->text(), u"&Start"_s);
+    QVERIFY(window->startButton->isEnabled());
+    QVERIFY(window->nextButton->isEnabled());
+    QVERIFY(window->plusButton->isVisible());
+    QCOMPARE(window->plusInvitation->text(),
         u" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"_s);
-    QVERIFY(window->Label5->isVisible());
-    QVERIFY(window->Text1->text().isEmpty());
-    QVERIFY(window->Label8->text().isEmpty());
-    QVERIFY(window->Text3->toPlainText().isEmpty());
-    QVERIFY(window->Text3->isReadOnly());
-    QVERIFY(!window->Text2->isVisible());
-    QCOMPARE(window->Text2->text(), u"Text2"_s);
-    QVERIFY(!window->Image1->isVisible());
-    QCOMPARE(window->defaultButton(), window->Command2);
-    QCOMPARE(state().DrillTitle, app().MsgTitle);
+    QVERIFY(window->plusInvitation->isVisible());
+    QVERIFY(window->answerBox->text().isEmpty());
+    QVERIFY(window->nounLabel->text().isEmpty());
+    QVERIFY(window->historyBox->toPlainText().isEmpty());
+    QVERIFY(window->historyBox->isReadOnly());
+    QVERIFY(!window->spareBox->isVisible());
+    QCOMPARE(window->spareBox->text(), u"Text2"_s);
+    QVERIFY(!window->personSources[0]->isVisible());
+    QCOMPARE(window->defaultButton(), window->nextButton);
+    QCOMPARE(state().drillTitle, app().msgTitle);
 }
 
 void TestDrillWindow::controlsAtTheirPlaces_data()
@@ -228,7 +228,7 @@ void TestDrillWindow::controlsAtTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
     auto *control = window->client()->findChild<QWidget *>(name);
     QVERIFY(control);
@@ -237,7 +237,7 @@ void TestDrillWindow::controlsAtTheirPlaces()
 
 void TestDrillWindow::everyReachableControlHasAName()
 {
-    d1 *window = open(Destination::Exercise1ac);
+    DrillWindow *window = open(Destination::Exercise1ac);
     QVERIFY(window);
     start(window);
     const QList<QWidget *> controls = window->client()->findChildren<QWidget *>();
@@ -247,17 +247,18 @@ void TestDrillWindow::everyReachableControlHasAName()
             continue;
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
-    QCOMPARE(window->Text1->accessibleName(), u"Answer"_s);
-    QCOMPARE(window->Text3->accessibleName(), u"History"_s);
-    QCOMPARE(window->Command2->accessibleName(), u"Next"_s);
-    QCOMPARE(window->Picture1->accessibleName(), u"Person %1"_s.arg(state().Person));
+    QCOMPARE(window->answerBox->accessibleName(), u"Answer"_s);
+    QCOMPARE(window->historyBox->accessibleName(), u"History"_s);
+    QCOMPARE(window->nextButton->accessibleName(), u"Next"_s);
+    QCOMPARE(window->personPicture->accessibleName(), u"Person %1"_s.arg(state().person));
 }
 
 void TestDrillWindow::personPicturesAreDrawn()
 {
-    d1 *window = open(Destination::Exercise1ac);
+    DrillWindow *window = open(Destination::Exercise1ac);
     QVERIFY(window);
-    const std::array<QLabel *, 3> sources{window->Image1, window->Image2, window->Image3};
+    const std::array<QLabel *, 3> sources{
+        window->personSources[0], window->personSources[1], window->personSources[2]};
     std::array<QImage, 3> images;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         QVERIFY(!sources[i]->isVisible());
@@ -281,32 +282,32 @@ void TestDrillWindow::personPicturesAreDrawn()
     QVERIFY(images[0] != images[2]);
 
     start(window);
-    QVERIFY(window->Picture1->isVisible());
-    QVERIFY(window->Image4->isVisible());
-    QCOMPARE(window->Image4->geometry(), QRect(QPoint(0, 0), window->Picture1->size()));
-    QCOMPARE(window->Image4->pixmap().toImage(), images[std::size_t(state().Person - 1)]);
+    QVERIFY(window->personPicture->isVisible());
+    QVERIFY(window->personImage->isVisible());
+    QCOMPARE(window->personImage->geometry(), QRect(QPoint(0, 0), window->personPicture->size()));
+    QCOMPARE(window->personImage->pixmap().toImage(), images[std::size_t(state().person - 1)]);
 }
 
 void TestDrillWindow::startShowsTheFirstItem()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
     start(window);
-    const QString noun = state().nounTable.noun(state().ItemRow);
+    const QString noun = state().nounTable.noun(state().itemRow);
     QVERIFY(!noun.isEmpty());
-    QVERIFY(state().ItemRow >= 0 && state().ItemRow < CoreRowCount);
-    QCOMPARE(window->Text1->text(), u" "_s + noun);
-    QCOMPARE(window->Label8->text(), u"  "_s + noun);
-    QCOMPARE(state().Person, 1);
-    QCOMPARE(state().ExpectedAnswer, expected());
-    QCOMPARE(state().ItemTotal, 48);
-    QCOMPARE(window->Text1->cursorPosition(), int(window->Text1->text().size()));
-    QVERIFY(!window->Text1->hasSelectedText());
-    QCOMPARE(QApplication::focusWidget(), window->Text1);
-    QVERIFY(!window->Command1->isEnabled());
-    QVERIFY(window->Command2->isEnabled());
-    QVERIFY(window->Label3->isVisible());
-    QVERIFY(!window->Picture1->isVisible());
+    QVERIFY(state().itemRow >= 0 && state().itemRow < CoreRowCount);
+    QCOMPARE(window->answerBox->text(), u" "_s + noun);
+    QCOMPARE(window->nounLabel->text(), u"  "_s + noun);
+    QCOMPARE(state().person, 1);
+    QCOMPARE(state().expectedAnswer, expected());
+    QCOMPARE(state().itemTotal, 48);
+    QCOMPARE(window->answerBox->cursorPosition(), int(window->answerBox->text().size()));
+    QVERIFY(!window->answerBox->hasSelectedText());
+    QCOMPARE(QApplication::focusWidget(), window->answerBox);
+    QVERIFY(!window->startButton->isEnabled());
+    QVERIFY(window->nextButton->isEnabled());
+    QVERIFY(window->suffixHint->isVisible());
+    QVERIFY(!window->personPicture->isVisible());
     QVERIFY(m_recorder->entries.isEmpty());
 }
 
@@ -325,7 +326,7 @@ void TestDrillWindow::completeCoreRun()
     QFETCH(Destination, destination);
     QFETCH(QString, tag);
     const bool mixed = destination == Destination::Exercise1ac;
-    d1 *window = open(destination);
+    DrillWindow *window = open(destination);
     QVERIFY(window);
     start(window);
 
@@ -333,21 +334,21 @@ void TestDrillWindow::completeCoreRun()
     QSet<int> personsSeen;
     QStringList history;
     int presses = 0;
-    while (window->Command2->isEnabled() && presses < 100) {
-        const int row = state().ItemRow;
+    while (window->nextButton->isEnabled() && presses < 100) {
+        const int row = state().itemRow;
         QVERIFY(row < CoreRowCount);
         QVERIFY2(!rowsSeen.contains(row), "a mastered row came back");
         rowsSeen.insert(row);
-        personsSeen.insert(state().Person);
-        QCOMPARE(window->Label3->isVisible(), !mixed);
-        QCOMPARE(window->Picture1->isVisible(), mixed);
+        personsSeen.insert(state().person);
+        QCOMPARE(window->suffixHint->isVisible(), !mixed);
+        QCOMPARE(window->personPicture->isVisible(), mixed);
         if (mixed) {
-            const QLabel *source = state().Person == 1 ? window->Image1
-                : state().Person == 2                  ? window->Image2
-                                                       : window->Image3;
-            QCOMPARE(window->Image4->pixmap().cacheKey(), source->pixmap().cacheKey());
+            const QLabel *source = state().person == 1 ? window->personSources[0]
+                : state().person == 2                  ? window->personSources[1]
+                                                       : window->personSources[2];
+            QCOMPARE(window->personImage->pixmap().cacheKey(), source->pixmap().cacheKey());
         } else {
-            QCOMPARE(state().Person, int(destination) + 1);
+            QCOMPARE(state().person, int(destination) + 1);
         }
         const QString form = expected();
         history.append(form + u"; "_s);
@@ -359,55 +360,55 @@ void TestDrillWindow::completeCoreRun()
     QCOMPARE(presses, 48);
     QCOMPARE(rowsSeen.size(), 48);
     QCOMPARE(personsSeen.size(), mixed ? 3 : 1);
-    QCOMPARE(window->Text3->toPlainText(), history.join(QString()));
+    QCOMPARE(window->historyBox->toPlainText(), history.join(QString()));
     QCOMPARE(m_recorder->beepCount(), 0);
     QCOMPARE(m_recorder->entries.size(), 1);
     const MessageRecorder::Entry done = m_recorder->lastMessage();
     QCOMPARE(done.text, Completion);
     QCOMPARE(done.icon, MessageIcon::Critical);
-    QCOMPARE(done.title, app().MsgTitle + tag);
-    QCOMPARE(window->Command1->text(), u"&Restart"_s);
-    QVERIFY(window->Command1->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), window->Command1);
-    QVERIFY(!window->Command2->isEnabled());
-    QCOMPARE(state().CorrectCount, 0);
-    QCOMPARE(state().ItemTotal, 0);
+    QCOMPARE(done.title, app().msgTitle + tag);
+    QCOMPARE(window->startButton->text(), u"&Restart"_s);
+    QVERIFY(window->startButton->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window->startButton);
+    QVERIFY(!window->nextButton->isEnabled());
+    QCOMPARE(state().correctCount, 0);
+    QCOMPARE(state().itemTotal, 0);
     for (int row = 0; row < NounRowCount; ++row)
         QCOMPARE(state().nounTable.isRowEmpty(row), row < CoreRowCount);
 
     // Enter now presses nothing: Next is disabled.
-    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QTest::keyClick(window->answerBox, Qt::Key_Return);
     QCOMPARE(m_recorder->entries.size(), 1);
 
     // Restart reloads the whole table and runs the same variant and set again.
     start(window);
-    QVERIFY(window->Command2->isEnabled());
-    QVERIFY(!window->Command1->isEnabled());
-    QVERIFY(window->Text3->toPlainText().isEmpty());
-    QCOMPARE(state().ItemTotal, 48);
-    QVERIFY(state().ItemRow < CoreRowCount);
+    QVERIFY(window->nextButton->isEnabled());
+    QVERIFY(!window->startButton->isEnabled());
+    QVERIFY(window->historyBox->toPlainText().isEmpty());
+    QCOMPARE(state().itemTotal, 48);
+    QVERIFY(state().itemRow < CoreRowCount);
     for (int row = 0; row < NounRowCount; ++row)
         QVERIFY(!state().nounTable.isRowEmpty(row));
-    QCOMPARE(window->Label8->text(), u"  "_s + state().nounTable.noun(state().ItemRow));
+    QCOMPARE(window->nounLabel->text(), u"  "_s + state().nounTable.noun(state().itemRow));
 }
 
 void TestDrillWindow::completeExtendedRun()
 {
-    d1 *window = open(Destination::Exercise1c);
+    DrillWindow *window = open(Destination::Exercise1c);
     QVERIFY(window);
-    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    QTest::mouseClick(window->plusButton, Qt::LeftButton);
     start(window);
-    QCOMPARE(state().ItemTotal, 219);
+    QCOMPARE(state().itemTotal, 219);
 
     int presses = 0;
     int extendedRows = 0;
-    while (window->Command2->isEnabled() && presses < 300) {
-        extendedRows += state().ItemRow >= CoreRowCount ? 1 : 0;
+    while (window->nextButton->isEnabled() && presses < 300) {
+        extendedRows += state().itemRow >= CoreRowCount ? 1 : 0;
         answer(window, expected());
         ++presses;
         if (presses == 100) {
             // The history keeps its end in view.
-            QScrollBar *bar = window->Text3->verticalScrollBar();
+            QScrollBar *bar = window->historyBox->verticalScrollBar();
             QVERIFY(bar->maximum() > 0);
             QCOMPARE(bar->value(), bar->maximum());
         }
@@ -416,19 +417,19 @@ void TestDrillWindow::completeExtendedRun()
     QCOMPARE(extendedRows, 219 - 48);
     QCOMPARE(m_recorder->entries.size(), 1);
     QCOMPARE(m_recorder->lastMessage().text, Completion);
-    QCOMPARE(window->Command1->text(), u"&Restart"_s);
+    QCOMPARE(window->startButton->text(), u"&Restart"_s);
     for (int row = 0; row < NounRowCount; ++row)
         QVERIFY(state().nounTable.isRowEmpty(row));
-    QCOMPARE(window->Text3->toPlainText().count(u"; "_s), 219);
-    QVERIFY(!window->Text3->toPlainText().contains(u'*'));
+    QCOMPARE(window->historyBox->toPlainText().count(u"; "_s), 219);
+    QVERIFY(!window->historyBox->toPlainText().contains(u'*'));
 }
 
 void TestDrillWindow::wrongTryIsMarkedAndKeepsTheRow()
 {
-    d1 *window = open(Destination::Exercise1b);
+    DrillWindow *window = open(Destination::Exercise1b);
     QVERIFY(window);
     start(window);
-    const int row = state().ItemRow;
+    const int row = state().itemRow;
     const QString form = expected();
 
     answer(window, form + u"x"_s);
@@ -437,33 +438,33 @@ void TestDrillWindow::wrongTryIsMarkedAndKeepsTheRow()
     const MessageRecorder::Entry wrong = m_recorder->entries.at(1);
     QCOMPARE(wrong.text, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
     QCOMPARE(wrong.icon, MessageIcon::Exclamation);
-    QCOMPARE(wrong.title, app().MsgTitle + u": 1b."_s);
-    QCOMPARE(window->Text1->text(), form + u"x"_s);
-    QCOMPARE(state().WrongFlag, 1);
-    QCOMPARE(state().ItemRow, row);
+    QCOMPARE(wrong.title, app().msgTitle + u": 1b."_s);
+    QCOMPARE(window->answerBox->text(), form + u"x"_s);
+    QCOMPARE(state().wrongFlag, 1);
+    QCOMPARE(state().itemRow, row);
 
     // A second wrong try changes nothing more than another beep and message.
     answer(window, QString());
     QCOMPARE(m_recorder->beepCount(), 2);
 
     answer(window, u"  "_s + form + u" "_s);
-    QCOMPARE(window->Text3->toPlainText(), form + u"*; "_s);
-    QCOMPARE(state().WrongFlag, 0);
-    QCOMPARE(state().CorrectCount, 0);
+    QCOMPARE(window->historyBox->toPlainText(), form + u"*; "_s);
+    QCOMPARE(state().wrongFlag, 0);
+    QCOMPARE(state().correctCount, 0);
     QVERIFY(!state().nounTable.isRowEmpty(row));
     QCOMPARE(m_recorder->entries.size(), 4);
 }
 
 void TestDrillWindow::historyOfAShortSequence()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
     start(window);
 
     // First try, then a wrong try and the right answer, then a first try again.
     const QString first = expected();
-    QCOMPARE(window->Label8->text(),
-        u"  "_s + NounTableRows()[std::size_t(state().ItemRow)].nounView().toString());
+    QCOMPARE(window->nounLabel->text(),
+        u"  "_s + nounTableRows()[std::size_t(state().itemRow)].nounView().toString());
     answer(window, first);
     const QString second = expected();
     answer(window, u"nem tudom"_s);
@@ -471,10 +472,12 @@ void TestDrillWindow::historyOfAShortSequence()
     const QString third = expected();
     answer(window, third);
 
-    QCOMPARE(window->Text3->toPlainText(), first + u"; "_s + second + u"*; "_s + third + u"; "_s);
-    QCOMPARE(window->Text3->textCursor().position(), int(window->Text3->toPlainText().size()));
-    QCOMPARE(window->Text3->document()->blockCount(), 1);
-    QCOMPARE(state().CorrectCount, 2);
+    QCOMPARE(
+        window->historyBox->toPlainText(), first + u"; "_s + second + u"*; "_s + third + u"; "_s);
+    QCOMPARE(
+        window->historyBox->textCursor().position(), int(window->historyBox->toPlainText().size()));
+    QCOMPARE(window->historyBox->document()->blockCount(), 1);
+    QCOMPARE(state().correctCount, 2);
 }
 
 void TestDrillWindow::solutionShowsEveryAcceptedForm_data()
@@ -500,103 +503,103 @@ void TestDrillWindow::solutionShowsEveryAcceptedForm()
     QFETCH(int, row);
     QFETCH(QString, solution);
     QFETCH(QString, typed);
-    d1 *window = open(destination);
+    DrillWindow *window = open(destination);
     QVERIFY(window);
-    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    QTest::mouseClick(window->plusButton, Qt::LeftButton);
     start(window);
 
     // An ordinary item first: its solution is the expected answer.
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QTest::mouseClick(window->solutionButton, Qt::LeftButton);
     QCOMPARE(m_recorder->lastMessage().text, u"The correct solution is: "_s + expected());
     m_recorder->clear();
 
     makeNext(window, row);
-    QCOMPARE(state().ItemRow, row);
-    const QString shown = window->Text1->text();
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QCOMPARE(state().itemRow, row);
+    const QString shown = window->answerBox->text();
+    QTest::mouseClick(window->solutionButton, Qt::LeftButton);
     QCOMPARE(m_recorder->entries.size(), 1);
     const MessageRecorder::Entry box = m_recorder->lastMessage();
     QCOMPARE(box.text, u"The correct solution is: "_s + solution);
     QCOMPARE(box.icon, MessageIcon::Exclamation);
-    QCOMPARE(box.title, state().DrillTitle);
-    QCOMPARE(window->Text1->text(), shown);
-    QCOMPARE(state().WrongFlag, 0);
+    QCOMPARE(box.title, state().drillTitle);
+    QCOMPARE(window->answerBox->text(), shown);
+    QCOMPARE(state().wrongFlag, 0);
 
     // Viewing the solution does not make the answer a second try.
     answer(window, typed);
-    QVERIFY(window->Text3->toPlainText().endsWith(typed + u"; "_s));
-    QVERIFY(!window->Text3->toPlainText().contains(u'*'));
+    QVERIFY(window->historyBox->toPlainText().endsWith(typed + u"; "_s));
+    QVERIFY(!window->historyBox->toPlainText().contains(u'*'));
     QCOMPARE(m_recorder->beepCount(), 0);
     QCOMPARE(m_recorder->lastMessage().text, Completion);
 }
 
 void TestDrillWindow::nextOutsideARunDoesNothing()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
     const auto nothingHappens = [&] {
-        QTest::mouseClick(window->Text1, Qt::LeftButton);
-        window->Text1->setText(u"abc"_s);
-        const QString history = window->Text3->toPlainText();
-        QTest::keyClick(window->Text1, Qt::Key_Return);
-        QTest::mouseClick(window->Command2, Qt::LeftButton);
-        return m_recorder->entries.isEmpty() && window->Text1->text() == u"abc"_s
-            && window->Text3->toPlainText() == history && state().WrongFlag == 0;
+        QTest::mouseClick(window->answerBox, Qt::LeftButton);
+        window->answerBox->setText(u"abc"_s);
+        const QString history = window->historyBox->toPlainText();
+        QTest::keyClick(window->answerBox, Qt::Key_Return);
+        QTest::mouseClick(window->nextButton, Qt::LeftButton);
+        return m_recorder->entries.isEmpty() && window->answerBox->text() == u"abc"_s
+            && window->historyBox->toPlainText() == history && state().wrongFlag == 0;
     };
     QVERIFY(nothingHappens());
 
     start(window);
     answer(window, expected());
-    QTest::mouseClick(window->Command9, Qt::LeftButton);
-    QVERIFY(window->Command2->isEnabled());
+    QTest::mouseClick(window->plusButton, Qt::LeftButton);
+    QVERIFY(window->nextButton->isEnabled());
     QVERIFY(nothingHappens());
 
     start(window);
-    QTest::mouseClick(window->Command5, Qt::LeftButton);
+    QTest::mouseClick(window->gridButton(Grid1b), Qt::LeftButton);
     QVERIFY(nothingHappens());
 
     // Inside a run the same keys check the answer.
     start(window);
-    QTest::mouseClick(window->Text1, Qt::LeftButton);
-    window->Text1->setText(u"abc"_s);
-    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QTest::mouseClick(window->answerBox, Qt::LeftButton);
+    window->answerBox->setText(u"abc"_s);
+    QTest::keyClick(window->answerBox, Qt::Key_Return);
     QCOMPARE(m_recorder->beepCount(), 1);
 }
 
 void TestDrillWindow::plusResetsAndSelectsTheExtendedSet()
 {
-    d1 *window = open(Destination::Exercise1ac);
+    DrillWindow *window = open(Destination::Exercise1ac);
     QVERIFY(window);
     start(window);
     answer(window, expected());
     answer(window, u"rossz"_s);
-    const int person = state().Person;
-    const QString expectedAnswer = state().ExpectedAnswer;
+    const int person = state().person;
+    const QString expectedAnswer = state().expectedAnswer;
 
-    QTest::mouseClick(window->Command9, Qt::LeftButton);
-    QCOMPARE(window->Command1->text(), u"&Start"_s);
-    QVERIFY(window->Command1->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), window->Command1);
-    QVERIFY(!window->Label5->isVisible());
-    QVERIFY(!window->Command9->isVisible());
-    QVERIFY(window->Text1->text().isEmpty());
-    QVERIFY(window->Label8->text().isEmpty());
-    QVERIFY(window->Text3->toPlainText().isEmpty());
-    QVERIFY(!window->Picture1->isVisible());
-    QCOMPARE(state().PlusMode, 1);
-    QCOMPARE(state().ItemRow, 0);
-    QCOMPARE(state().CorrectCount, 0);
-    QCOMPARE(state().ItemTotal, 0);
+    QTest::mouseClick(window->plusButton, Qt::LeftButton);
+    QCOMPARE(window->startButton->text(), u"&Start"_s);
+    QVERIFY(window->startButton->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window->startButton);
+    QVERIFY(!window->plusInvitation->isVisible());
+    QVERIFY(!window->plusButton->isVisible());
+    QVERIFY(window->answerBox->text().isEmpty());
+    QVERIFY(window->nounLabel->text().isEmpty());
+    QVERIFY(window->historyBox->toPlainText().isEmpty());
+    QVERIFY(!window->personPicture->isVisible());
+    QCOMPARE(state().plusMode, 1);
+    QCOMPARE(state().itemRow, 0);
+    QCOMPARE(state().correctCount, 0);
+    QCOMPARE(state().itemTotal, 0);
     // What the reset leaves alone.
-    QCOMPARE(state().WrongFlag, 1);
-    QCOMPARE(state().Person, person);
-    QCOMPARE(state().ExpectedAnswer, expectedAnswer);
-    QVERIFY(window->Command2->isEnabled());
+    QCOMPARE(state().wrongFlag, 1);
+    QCOMPARE(state().person, person);
+    QCOMPARE(state().expectedAnswer, expectedAnswer);
+    QVERIFY(window->nextButton->isEnabled());
 
     start(window);
-    QCOMPARE(state().ItemTotal, 219);
-    QVERIFY(window->Picture1->isVisible());
-    QVERIFY(!window->Label3->isVisible());
+    QCOMPARE(state().itemTotal, 219);
+    QVERIFY(window->personPicture->isVisible());
+    QVERIFY(!window->suffixHint->isVisible());
 }
 
 void TestDrillWindow::variantButtonResetsAndSwitches_data()
@@ -618,165 +621,165 @@ void TestDrillWindow::variantButtonResetsAndSwitches()
     QFETCH(int, button);
     QFETCH(QString, tag);
     QFETCH(QString, hint);
-    d1 *window = open(from);
+    DrillWindow *window = open(from);
     QVERIFY(window);
     const QString caption = window->windowTitle();
-    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    QTest::mouseClick(window->plusButton, Qt::LeftButton);
     start(window);
     answer(window, expected());
 
     QTest::mouseClick(window->gridButton(button), Qt::LeftButton);
-    QCOMPARE(app().CurrentExercise, button + 1);
+    QCOMPARE(app().currentExercise, button + 1);
     QCOMPARE(openWindow(u"d1"_s), window);
     QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(window->Label7->text(), tag);
-    QCOMPARE(window->Label3->isVisible(), !hint.isEmpty());
+    QCOMPARE(window->variantTag->text(), tag);
+    QCOMPARE(window->suffixHint->isVisible(), !hint.isEmpty());
     if (!hint.isEmpty())
-        QCOMPARE(window->Label3->text(), hint);
-    QCOMPARE(window->Picture1->isVisible(), hint.isEmpty());
+        QCOMPARE(window->suffixHint->text(), hint);
+    QCOMPARE(window->personPicture->isVisible(), hint.isEmpty());
     for (int i = 0; i < 8; ++i)
         QCOMPARE(window->gridButton(i)->isEnabled(), i != button);
-    QCOMPARE(window->Command1->text(), u"&Start"_s);
-    QVERIFY(window->Command1->isEnabled());
-    QVERIFY(window->Command9->isVisible());
-    QVERIFY(window->Label5->isVisible());
-    QVERIFY(window->Text1->text().isEmpty());
-    QVERIFY(window->Label8->text().isEmpty());
-    QVERIFY(window->Text3->toPlainText().isEmpty());
-    QCOMPARE(state().PlusMode, 0);
-    QCOMPARE(state().CorrectCount, 0);
+    QCOMPARE(window->startButton->text(), u"&Start"_s);
+    QVERIFY(window->startButton->isEnabled());
+    QVERIFY(window->plusButton->isVisible());
+    QVERIFY(window->plusInvitation->isVisible());
+    QVERIFY(window->answerBox->text().isEmpty());
+    QVERIFY(window->nounLabel->text().isEmpty());
+    QVERIFY(window->historyBox->toPlainText().isEmpty());
+    QCOMPARE(state().plusMode, 0);
+    QCOMPARE(state().correctCount, 0);
 
     start(window);
-    QCOMPARE(state().ItemTotal, 48);
-    QCOMPARE(state().DrillTitle, app().MsgTitle + u": "_s + tag);
+    QCOMPARE(state().itemTotal, 48);
+    QCOMPARE(state().drillTitle, app().msgTitle + u": "_s + tag);
     if (button < 3)
-        QCOMPARE(state().Person, button + 1);
+        QCOMPARE(state().person, button + 1);
     QVERIFY(m_recorder->entries.isEmpty());
 }
 
 void TestDrillWindow::wrongFlagCarriesOverAVariantSwitch()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
     start(window);
     answer(window, u"rossz"_s);
-    QCOMPARE(state().WrongFlag, 1);
+    QCOMPARE(state().wrongFlag, 1);
 
-    QTest::mouseClick(window->Command5, Qt::LeftButton);
-    QCOMPARE(state().WrongFlag, 1);
+    QTest::mouseClick(window->gridButton(Grid1b), Qt::LeftButton);
+    QCOMPARE(state().wrongFlag, 1);
     start(window);
-    const int row = state().ItemRow;
+    const int row = state().itemRow;
     const QString form = expected();
-    QVERIFY(form == GenerateAnswer(row, 2));
+    QVERIFY(form == generateAnswer(row, 2));
     answer(window, form);
-    QCOMPARE(window->Text3->toPlainText(), form + u"*; "_s);
-    QCOMPARE(state().CorrectCount, 0);
+    QCOMPARE(window->historyBox->toPlainText(), form + u"*; "_s);
+    QCOMPARE(state().correctCount, 0);
     QVERIFY(!state().nounTable.isRowEmpty(row));
-    QCOMPARE(state().WrongFlag, 0);
+    QCOMPARE(state().wrongFlag, 0);
 }
 
 void TestDrillWindow::titleCarriesOneTag()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
-    const QString msgTitle = app().MsgTitle;
-    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    const QString msgTitle = app().msgTitle;
+    QTest::mouseClick(window->helpButton(), Qt::LeftButton);
     QCOMPARE(m_recorder->lastMessage().title, msgTitle);
     QCOMPARE(m_recorder->lastMessage().icon, MessageIcon::Information);
 
     start(window);
-    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    QTest::mouseClick(window->plusButton, Qt::LeftButton);
     start(window);
-    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    QTest::mouseClick(window->helpButton(), Qt::LeftButton);
     QCOMPARE(m_recorder->lastMessage().title, msgTitle + u": 1a."_s);
     answer(window, u"rossz"_s);
     QCOMPARE(m_recorder->lastMessage().title, msgTitle + u": 1a."_s);
-    QCOMPARE(app().MsgTitle, msgTitle);
+    QCOMPARE(app().msgTitle, msgTitle);
     QCOMPARE(window->windowTitle(), msgTitle + u": 1."_s);
 
     // Another variant replaces the tag.
-    QTest::mouseClick(window->Command16, Qt::LeftButton);
+    QTest::mouseClick(window->gridButton(Grid1ac), Qt::LeftButton);
     start(window);
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QTest::mouseClick(window->solutionButton, Qt::LeftButton);
     QCOMPARE(m_recorder->lastMessage().title, msgTitle + u": 1a-c."_s);
 }
 
 void TestDrillWindow::reopeningKeepsTheExtendedSetAndWrongFlag()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
-    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    QTest::mouseClick(window->plusButton, Qt::LeftButton);
     start(window);
     answer(window, expected());
     answer(window, u"rossz"_s);
-    const QString expectedAnswer = state().ExpectedAnswer;
+    const QString expectedAnswer = state().expectedAnswer;
 
     // Away to exercise 2 and back to 1b.
-    QTest::mouseClick(window->Command6, Qt::LeftButton);
+    QTest::mouseClick(window->gridButton(Grid2), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!openWindow(u"d1"_s));
     QVERIFY(openWindow(u"d4"_s));
     window = open(Destination::Exercise1b);
     QVERIFY(window);
 
-    QCOMPARE(window->Command1->text(), u"&Start"_s);
-    QVERIFY(window->Command9->isVisible());
-    QVERIFY(window->Label5->isVisible());
-    QVERIFY(window->Text3->toPlainText().isEmpty());
-    QCOMPARE(state().CorrectCount, 0);
-    QCOMPARE(state().ItemRow, 0);
-    QCOMPARE(state().DrillTitle, app().MsgTitle);
-    QCOMPARE(state().PlusMode, 1);
-    QCOMPARE(state().WrongFlag, 1);
-    QCOMPARE(state().ExpectedAnswer, expectedAnswer);
+    QCOMPARE(window->startButton->text(), u"&Start"_s);
+    QVERIFY(window->plusButton->isVisible());
+    QVERIFY(window->plusInvitation->isVisible());
+    QVERIFY(window->historyBox->toPlainText().isEmpty());
+    QCOMPARE(state().correctCount, 0);
+    QCOMPARE(state().itemRow, 0);
+    QCOMPARE(state().drillTitle, app().msgTitle);
+    QCOMPARE(state().plusMode, 1);
+    QCOMPARE(state().wrongFlag, 1);
+    QCOMPARE(state().expectedAnswer, expectedAnswer);
 
     // Enter before Start still does nothing.
-    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QTest::keyClick(window->answerBox, Qt::Key_Return);
     QVERIFY(m_recorder->messagesOnly().size() == 1);
 
     start(window);
-    QCOMPARE(state().ItemTotal, 219);
+    QCOMPARE(state().itemTotal, 219);
     const QString form = expected();
     answer(window, form);
-    QCOMPARE(window->Text3->toPlainText(), form + u"*; "_s);
+    QCOMPARE(window->historyBox->toPlainText(), form + u"*; "_s);
 }
 
 void TestDrillWindow::mappedKeysReachTheAnswer()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
     start(window);
-    window->Text1->clear();
-    typeText(window->Text1, u"'"_s);
-    QCOMPARE(window->Text1->text(), u"á"_s);
-    typeText(window->Text1, u";`=0[]-\\"_s);
-    QCOMPARE(window->Text1->text(), u"áéíóöőúüű"_s);
+    window->answerBox->clear();
+    typeText(window->answerBox, u"'"_s);
+    QCOMPARE(window->answerBox->text(), u"á"_s);
+    typeText(window->answerBox, u";`=0[]-\\"_s);
+    QCOMPARE(window->answerBox->text(), u"áéíóöőúüű"_s);
 
     // A learner on an English keyboard rubs out the noun and types the whole form.
-    window->Text1->setText(u" "_s + state().nounTable.noun(state().ItemRow));
-    window->Text1->end(false);
-    for (qsizetype i = window->Text1->text().size(); i > 0; --i)
-        QTest::keyClick(window->Text1, Qt::Key_Backspace);
-    typeText(window->Text1, u" "_s + englishKeysFor(expected()));
-    QTest::keyClick(window->Text1, Qt::Key_Return);
+    window->answerBox->setText(u" "_s + state().nounTable.noun(state().itemRow));
+    window->answerBox->end(false);
+    for (qsizetype i = window->answerBox->text().size(); i > 0; --i)
+        QTest::keyClick(window->answerBox, Qt::Key_Backspace);
+    typeText(window->answerBox, u" "_s + englishKeysFor(expected()));
+    QTest::keyClick(window->answerBox, Qt::Key_Return);
     QCOMPARE(m_recorder->entries.size(), 0);
-    QCOMPARE(state().CorrectCount, 1);
+    QCOMPARE(state().correctCount, 1);
 }
 
 void TestDrillWindow::charMovesTheFocusToTheAnswer()
 {
-    d1 *window = open(Destination::Exercise1a);
+    DrillWindow *window = open(Destination::Exercise1a);
     QVERIFY(window);
     start(window);
-    QTest::mouseClick(window->Command11, Qt::LeftButton);
-    QVERIFY(window->Label6->isVisible());
-    QCOMPARE(QApplication::focusWidget(), window->Text1);
-    QCOMPARE(window->Text1->cursorPosition(), int(window->Text1->text().size()));
+    QTest::mouseClick(window->charButton(), Qt::LeftButton);
+    QVERIFY(window->legendLabel()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->answerBox);
+    QCOMPARE(window->answerBox->cursorPosition(), int(window->answerBox->text().size()));
 
-    window->Command11->setFocus();
-    QTest::mouseClick(window->Command11, Qt::LeftButton);
-    QVERIFY(!window->Label6->isVisible());
-    QCOMPARE(QApplication::focusWidget(), window->Command11);
+    window->charButton()->setFocus();
+    QTest::mouseClick(window->charButton(), Qt::LeftButton);
+    QVERIFY(!window->legendLabel()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->charButton());
 }
 
 QTEST_MAIN(TestDrillWindow)

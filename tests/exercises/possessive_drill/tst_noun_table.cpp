@@ -15,7 +15,7 @@ const std::array<std::pair<int, int>, 17> ClassFrequencies{
 
 QString nounAt(int row)
 {
-    return NounTableRows().at(std::size_t(row)).nounView().toString();
+    return nounTableRows().at(std::size_t(row)).nounView().toString();
 }
 
 } // namespace
@@ -34,8 +34,8 @@ private Q_SLOTS:
     void rowsReferredToByNumber();
     void nounsAreUniqueAndWellFormed();
     void finalVowelAgreesWithCode();
-    void suffixClass_data();
-    void suffixClass();
+    void suffixClassOfCode_data();
+    void suffixClassOfCode();
     void workingTableLifecycle();
 };
 
@@ -57,36 +57,36 @@ void TestNounTable::rowOrderFollowsListing()
     // Within a code the listing is in row order; the derived table matches every listing.
     for (std::size_t i = 0; i < NounsByCode.size(); ++i) {
         const ListedNoun &listed = NounsByCode[i];
-        if (i > 0 && NounsByCode[i - 1].MorphCode == listed.MorphCode)
+        if (i > 0 && NounsByCode[i - 1].morphCode == listed.morphCode)
             QVERIFY(NounsByCode[i - 1].row < listed.row);
-        const NounEntry &entry = NounTableRows().at(std::size_t(listed.row));
-        QCOMPARE(entry.MorphCode, listed.MorphCode);
+        const NounEntry &entry = nounTableRows().at(std::size_t(listed.row));
+        QCOMPARE(entry.morphCode, listed.morphCode);
         QVERIFY(entry.noun == listed.noun);
     }
 }
 
 void TestNounTable::classFrequencies_data()
 {
-    QTest::addColumn<int>("suffixClass");
+    QTest::addColumn<int>("nounClass");
     QTest::addColumn<int>("count");
-    for (const auto &[suffixClass, count] : ClassFrequencies)
-        QTest::addRow("class %d", suffixClass) << suffixClass << count;
+    for (const auto &[nounClass, count] : ClassFrequencies)
+        QTest::addRow("class %d", nounClass) << nounClass << count;
 }
 
 void TestNounTable::classFrequencies()
 {
-    QFETCH(int, suffixClass);
+    QFETCH(int, nounClass);
     QFETCH(int, count);
     int found = 0;
-    for (const NounEntry &entry : NounTableRows())
-        found += SuffixClass(entry.MorphCode) == suffixClass ? 1 : 0;
+    for (const NounEntry &entry : nounTableRows())
+        found += suffixClass(entry.morphCode) == nounClass ? 1 : 0;
     QCOMPARE(found, count);
 }
 
 void TestNounTable::noOtherClass()
 {
     int total = 0;
-    for (const auto &[suffixClass, count] : ClassFrequencies)
+    for (const auto &[nounClass, count] : ClassFrequencies)
         total += count;
     QCOMPARE(total, NounRowCount);
 }
@@ -129,7 +129,7 @@ void TestNounTable::rowsReferredToByNumber()
     QFETCH(QString, noun);
     QFETCH(int, code);
     QCOMPARE(nounAt(row), noun);
-    QCOMPARE(NounTableRows().at(std::size_t(row)).MorphCode, code);
+    QCOMPARE(nounTableRows().at(std::size_t(row)).morphCode, code);
 }
 
 void TestNounTable::nounsAreUniqueAndWellFormed()
@@ -142,7 +142,7 @@ void TestNounTable::nounsAreUniqueAndWellFormed()
         QCOMPARE(noun, noun.normalized(QString::NormalizationForm_C));
         QVERIFY2(!nouns.contains(noun), qPrintable(noun));
         nouns.insert(noun);
-        const int code = NounTableRows().at(std::size_t(row)).MorphCode;
+        const int code = nounTableRows().at(std::size_t(row)).morphCode;
         QVERIFY2(code >= 1111 && code <= 6521, qPrintable(noun));
     }
     QCOMPARE(nouns.size(), NounRowCount);
@@ -153,10 +153,10 @@ void TestNounTable::finalVowelAgreesWithCode()
     // A transcription slip shows here: the second digit 4 marks the nouns in a or e, and
     // those nouns all have it but "munka", "anya" and "apa".
     const QSet<QString> exceptions{u"munka"_s, u"anya"_s, u"apa"_s};
-    for (const NounEntry &entry : NounTableRows()) {
+    for (const NounEntry &entry : nounTableRows()) {
         const QString noun = entry.nounView().toString();
         const bool endsInAOrE = noun.endsWith(u'a') || noun.endsWith(u'e');
-        const bool digit4 = SuffixClass(entry.MorphCode) % 10 == 4;
+        const bool digit4 = suffixClass(entry.morphCode) % 10 == 4;
         if (exceptions.contains(noun))
             QVERIFY2(endsInAOrE && !digit4, qPrintable(noun));
         else
@@ -164,10 +164,10 @@ void TestNounTable::finalVowelAgreesWithCode()
     }
 }
 
-void TestNounTable::suffixClass_data()
+void TestNounTable::suffixClassOfCode_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("suffixClass");
+    QTest::addColumn<int>("expectedClass");
     QTest::newRow("öcs") << 5555 << 55;
     QTest::newRow("fotel") << 6521 << 65;
     QTest::newRow("barát") << 1219 << 12;
@@ -175,11 +175,11 @@ void TestNounTable::suffixClass_data()
     QTest::newRow("lowest") << 1111 << 11;
 }
 
-void TestNounTable::suffixClass()
+void TestNounTable::suffixClassOfCode()
 {
     QFETCH(int, code);
-    QFETCH(int, suffixClass);
-    QCOMPARE(SuffixClass(code), suffixClass);
+    QFETCH(int, expectedClass);
+    QCOMPARE(suffixClass(code), expectedClass);
 }
 
 void TestNounTable::workingTableLifecycle()
@@ -188,21 +188,21 @@ void TestNounTable::workingTableLifecycle()
     QVERIFY(table.isRowEmpty(0));
     QVERIFY(table.isRowEmpty(218));
 
-    LoadNounTable(table);
+    loadNounTable(table);
     for (int row = 0; row < NounRowCount; ++row) {
         QCOMPARE(table.noun(row), nounAt(row));
-        QCOMPARE(table.MorphCode(row), NounTableRows().at(std::size_t(row)).MorphCode);
+        QCOMPARE(table.morphCode(row), nounTableRows().at(std::size_t(row)).morphCode);
     }
 
     table.emptyRow(185);
     table.emptyRow(0);
     QVERIFY(table.isRowEmpty(185));
     QCOMPARE(table.row(185).noun, QString());
-    QCOMPARE(table.MorphCode(185), 5555);
+    QCOMPARE(table.morphCode(185), 5555);
     QCOMPARE(table.noun(1), u"ablak"_s);
 
     // The next run starts with every row present again.
-    LoadNounTable(table);
+    loadNounTable(table);
     for (int row = 0; row < NounRowCount; ++row)
         QVERIFY(!table.isRowEmpty(row));
     QCOMPARE(table.noun(185), u"öcs"_s);

@@ -13,7 +13,7 @@ namespace
 int rowOf(const QString &noun)
 {
     for (int row = 0; row < NounRowCount; ++row) {
-        if (NounTableRows().at(std::size_t(row)).nounView() == noun)
+        if (nounTableRows().at(std::size_t(row)).nounView() == noun)
             return row;
     }
     return -1;
@@ -29,14 +29,14 @@ private Q_SLOTS:
     void workedExamples();
     void edgeCases_data();
     void edgeCases();
-    void lengthenFinalVowel_data();
-    void lengthenFinalVowel();
+    void finalVowelLengthening_data();
+    void finalVowelLengthening();
     void stemChangeIsByWholeNoun();
     void stemChangeTableNamesLexiconNouns();
     void acceptance_data();
     void acceptance();
-    void solutionText_data();
-    void solutionText();
+    void solutionTexts_data();
+    void solutionTexts();
     void everyItemHasItsOwnAnswer();
     void noSuffixLeaksFromAnEarlierItem();
 };
@@ -105,8 +105,8 @@ void TestPossessiveGenerator::workedExamples()
     QVERIFY(row >= 0);
     for (int person = 1; person <= 3; ++person) {
         const QString expected = forms.at(person - 1);
-        QCOMPARE(GenerateAnswer(row, person), expected);
-        QVERIFY(IsAnswerAccepted(row, person, expected, GenerateAnswer(row, person)));
+        QCOMPARE(generateAnswer(row, person), expected);
+        QVERIFY(isAnswerAccepted(row, person, expected, generateAnswer(row, person)));
     }
 }
 
@@ -152,10 +152,10 @@ void TestPossessiveGenerator::edgeCases()
     QFETCH(QString, expected);
     const int row = rowOf(noun);
     QVERIFY(row >= 0);
-    QCOMPARE(GenerateAnswer(row, person), expected);
+    QCOMPARE(generateAnswer(row, person), expected);
 }
 
-void TestPossessiveGenerator::lengthenFinalVowel_data()
+void TestPossessiveGenerator::finalVowelLengthening_data()
 {
     QTest::addColumn<QString>("noun");
     QTest::addColumn<QString>("stem");
@@ -169,17 +169,17 @@ void TestPossessiveGenerator::lengthenFinalVowel_data()
     QTest::newRow("ház") << u"ház"_s << u"ház"_s;
 }
 
-void TestPossessiveGenerator::lengthenFinalVowel()
+void TestPossessiveGenerator::finalVowelLengthening()
 {
     QFETCH(QString, noun);
     QFETCH(QString, stem);
-    QCOMPARE(LengthenFinalVowel(noun).toString(), stem);
+    QCOMPARE(lengthenFinalVowel(noun).toString(), stem);
 }
 
 void TestPossessiveGenerator::stemChangeIsByWholeNoun()
 {
     const auto changed = [](const QString &noun, Person person) {
-        return ApplyStemChange(noun, person, LengthenFinalVowel(noun)).toString();
+        return applyStemChange(noun, person, lengthenFinalVowel(noun)).toString();
     };
     QCOMPARE(changed(u"terem"_s, 1), u"term"_s);
     QCOMPARE(changed(u"étterem"_s, 1), u"étterm"_s);
@@ -257,10 +257,10 @@ void TestPossessiveGenerator::acceptance()
     QFETCH(bool, accepted);
     const int row = rowOf(noun);
     QVERIFY(row >= 0);
-    QCOMPARE(IsAnswerAccepted(row, person, answer, GenerateAnswer(row, person)), accepted);
+    QCOMPARE(isAnswerAccepted(row, person, answer, generateAnswer(row, person)), accepted);
 }
 
-void TestPossessiveGenerator::solutionText_data()
+void TestPossessiveGenerator::solutionTexts_data()
 {
     QTest::addColumn<QString>("noun");
     QTest::addColumn<int>("person");
@@ -281,20 +281,20 @@ void TestPossessiveGenerator::solutionText_data()
     QTest::newRow("narancslé 3") << u"narancslé"_s << 3 << u"narancsléjük/narancslevük"_s;
 }
 
-void TestPossessiveGenerator::solutionText()
+void TestPossessiveGenerator::solutionTexts()
 {
     QFETCH(QString, noun);
     QFETCH(int, person);
     QFETCH(QString, solution);
     const int row = rowOf(noun);
     QVERIFY(row >= 0);
-    QCOMPARE(SolutionText(row, person), solution);
+    QCOMPARE(solutionText(row, person), solution);
     // Every form the solution shows is accepted, and the expected answer comes first.
     const QStringList forms = solution.split(u'/');
-    QCOMPARE(forms.first(), GenerateAnswer(row, person));
+    QCOMPARE(forms.first(), generateAnswer(row, person));
     for (const QString &form : forms)
         QVERIFY2(
-            IsAnswerAccepted(row, person, form, GenerateAnswer(row, person)), qPrintable(form));
+            isAnswerAccepted(row, person, form, generateAnswer(row, person)), qPrintable(form));
 }
 
 void TestPossessiveGenerator::everyItemHasItsOwnAnswer()
@@ -302,14 +302,14 @@ void TestPossessiveGenerator::everyItemHasItsOwnAnswer()
     // Over the whole lexicon: the answer carries a suffix, is accepted, and the solution
     // starts with it.
     for (int row = 0; row < NounRowCount; ++row) {
-        const QString noun = NounTableRows().at(std::size_t(row)).nounView().toString();
+        const QString noun = nounTableRows().at(std::size_t(row)).nounView().toString();
         for (int person = 1; person <= 3; ++person) {
-            const QString answer = GenerateAnswer(row, person);
+            const QString answer = generateAnswer(row, person);
             const QString where = u"%1, person %2: %3"_s.arg(noun).arg(person).arg(answer);
             QVERIFY2(answer.size() > noun.size(), qPrintable(where));
             QVERIFY2(answer.endsWith(u'k'), qPrintable(where));
-            QVERIFY2(IsAnswerAccepted(row, person, answer, answer), qPrintable(where));
-            QVERIFY2(SolutionText(row, person).split(u'/').first() == answer, qPrintable(where));
+            QVERIFY2(isAnswerAccepted(row, person, answer, answer), qPrintable(where));
+            QVERIFY2(solutionText(row, person).split(u'/').first() == answer, qPrintable(where));
         }
     }
 }
@@ -322,14 +322,14 @@ void TestPossessiveGenerator::noSuffixLeaksFromAnEarlierItem()
     const int pulover = rowOf(u"pulóver"_s);
     for (const QString &before : {u"ház"_s, u"bicikli"_s, u"rendelő"_s, u"kert"_s}) {
         for (int person = 1; person <= 3; ++person) {
-            (void)GenerateAnswer(rowOf(before), person);
-            QCOMPARE(GenerateAnswer(fotel, person),
+            (void)generateAnswer(rowOf(before), person);
+            QCOMPARE(generateAnswer(fotel, person),
                 (QStringList{u"fotelunk"_s, u"fotelotok"_s, u"foteljuk"_s}.at(person - 1)));
         }
-        (void)GenerateAnswer(rowOf(before), 3);
-        QCOMPARE(GenerateAnswer(virag, 3), u"viráguk"_s);
-        (void)GenerateAnswer(rowOf(before), 1);
-        QCOMPARE(GenerateAnswer(pulover, 1), u"pulóverünk"_s);
+        (void)generateAnswer(rowOf(before), 3);
+        QCOMPARE(generateAnswer(virag, 3), u"viráguk"_s);
+        (void)generateAnswer(rowOf(before), 1);
+        QCOMPARE(generateAnswer(pulover, 1), u"pulóverünk"_s);
     }
 }
 
