@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/legend_letters.h"
 #include "ui/message_service.h"
 #include "ui/window_placement.h"
 
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -97,8 +99,15 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
         LabelLook{design.legendText, design.legendBackground, Qt::AlignCenter, true, true});
     m_legend->setAccessibleName(u"Character legend"_s);
     m_legend->hide();
+    connect(new LegendLetterClicks(m_legend), &LegendLetterClicks::letterClicked, this,
+        &ExerciseWindow::typeLegendLetter);
 
     m_helpText = design.helpText;
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (auto *box = qobject_cast<QLineEdit *>(now); box && m_answerBoxes.contains(box))
+            m_lastAnswerBox = box;
+    });
 }
 
 QString ExerciseWindow::messageTitle() const
@@ -161,6 +170,37 @@ void ExerciseWindow::showHelp()
 void ExerciseWindow::exitExercise()
 {
     exitToMenu(this);
+}
+
+void ExerciseWindow::addAnswerBox(QLineEdit *box)
+{
+    m_answerBoxes.append(box);
+}
+
+QLineEdit *ExerciseWindow::defaultAnswerBox() const
+{
+    return m_answerBoxes.isEmpty() ? nullptr : m_answerBoxes.constFirst();
+}
+
+void ExerciseWindow::returnFocusAfterLetter(QLineEdit *box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::typeLegendLetter(QChar letter)
+{
+    QLineEdit *box = m_lastAnswerBox ? m_lastAnswerBox.data() : defaultAnswerBox();
+    // A box out of use (a solved gap) takes no letter, as it takes no key.
+    if (!box || !box->isEnabled() || !box->isVisible())
+        return;
+    typeLetter(box, letter);
+    if (box->hasFocus())
+        return;
+    // The caret stays after the letter, as after a typed one, though the box's own focus
+    // rule would put it at the end of the text.
+    const int caret = box->cursorPosition();
+    returnFocusAfterLetter(box);
+    box->setCursorPosition(caret);
 }
 
 bool ExerciseWindow::switchInPlace(int)

@@ -7,12 +7,14 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <optional>
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 
@@ -108,6 +110,9 @@ public:
     void toggleLegend();
     void showHelp();
     void exitExercise();
+    // A click on a letter of the legend: the letter goes into the answer box that last had the
+    // focus, as if typed there, and the focus returns to that box.
+    void typeLegendLetter(QChar letter);
 
     static const QString HelpOneGap;
     static const QString HelpSeveralGaps;
@@ -128,6 +133,13 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
 
+    // The boxes the legend's letters can go to, each an answer box of the window.
+    void addAnswerBox(QLineEdit *box);
+    // Where the letters go while none of the answer boxes has had the focus: the first one.
+    virtual QLineEdit *defaultAnswerBox() const;
+    // Gives the focus back to the box a letter has just gone into.
+    virtual void returnFocusAfterLetter(QLineEdit *box);
+
 private:
     void chooseFromGrid(int slot);
 
@@ -140,6 +152,8 @@ private:
     QLabel *m_legend = nullptr;
     QPushButton *m_defaultButton = nullptr;
     QString m_helpText;
+    QList<QLineEdit *> m_answerBoxes;
+    QPointer<QLineEdit> m_lastAnswerBox;
 };
 
 } // namespace zumpo

@@ -113,6 +113,7 @@ GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
         gap->setAccessibleName(u"Gap %1: %2"_s.arg(index + 1).arg(baseWord(index)));
         styleTextBox(gap, place);
         HungarianKeyFilter::install(gap);
+        addAnswerBox(gap);
         connect(gap, &TextBox::keyDown, this, [this, index] { gapKeyPressed(index); });
         connect(gap, &TextBox::clicked, this, [this, index] { gapClicked(index); });
         connect(gap, &TextBox::gotFocus, this, [this, index] { gapReceivedFocus(index); });
@@ -174,6 +175,20 @@ std::optional<Destination> GapTextWindow::gridDestination(int gridIndex) const
         // "&4" leads to this window itself and has no action; the others have no caption.
         return std::nullopt;
     }
+}
+
+QLineEdit *GapTextWindow::defaultAnswerBox() const
+{
+    return gaps.at(std::size_t(m_state.currentGap));
+}
+
+void GapTextWindow::returnFocusAfterLetter(QLineEdit *box)
+{
+    // Back into the current gap the learner is still typing in: not a move into a gap, which
+    // would check it.
+    if (box == gaps.at(std::size_t(m_state.currentGap)))
+        m_activeControl = box;
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void GapTextWindow::loadBaseWords()

@@ -52,6 +52,8 @@ public:
 protected:
     QString captionAtLoad() const override;
     std::optional<Destination> gridDestination(int gridIndex) const override;
+    QLineEdit *defaultAnswerBox() const override;
+    void returnFocusAfterLetter(QLineEdit *box) override;
 
 private:
     void loadBaseWords();

@@ -119,6 +119,7 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     answerBox = makeSentenceBox(area, u"Text1"_s, u"Answer"_s, 2760, 3255, Qt::AlignHCenter);
     answerBox->setCaretToEndOnFocus(true);
     HungarianKeyFilter::install(answerBox);
+    addAnswerBox(answerBox);
     restBox = makeSentenceBox(area, u"Text3"_s, u"Sentence rest"_s, 6000, 3135, Qt::AlignLeft);
     restBox->setReadOnly(true);
 

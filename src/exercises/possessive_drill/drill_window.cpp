@@ -184,6 +184,7 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     answerBox->setAccessibleName(u"Answer"_s);
     placeTwips(answerBox, 3840, 4200, 2415, 495);
     HungarianKeyFilter::install(answerBox);
+    addAnswerBox(answerBox);
 
     nextButton = makeButton(area, u"Command2"_s, u"&Next"_s, 4200, 4800, 1215, 495, buttonFont);
     plusButton = makeButton(area, u"Command9"_s, u"&Plus"_s, 7320, 4800, 735, 495, buttonFont);
