@@ -232,6 +232,9 @@ QWidget *TestModalBoxes::open(const QString &where)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
+    // The splash's time starts now, however long the window took to come up.
+    if (where == u"splash"_s)
+        AboutWindow::instance()->splashTimer->start();
     return window;
 }
 
@@ -412,7 +415,7 @@ void TestModalBoxes::nothingActsBehindABox_data()
         << Inside::Look << QStringList{Solution} << QStringList{} << QStringList{u"d1"_s}
         << QStringList{u"d5"_s}
         << QStringList{u"d1/Label7.text=1a."_s, u"d1/Command10.enabled=false"_s};
-    // The gap left is checked once Help has closed, not inside it.
+    // The gap left is checked once Help has closed, not inside it, and stays open.
     QTest::newRow("exercise 4: a gap left just before Help")
         << u"4"_s << Prepare::GapTypedAndLeft << QStringList{} << Opener::Help << Inside::Look
         << QStringList{Help, Wrong} << QStringList{} << QStringList{} << QStringList{}
