@@ -132,6 +132,7 @@ protected:
     virtual std::optional<Destination> gridDestination(int gridIndex) const = 0;
 
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
     // The boxes the legend's letters can go to, each an answer box of the window.
     void addAnswerBox(QLineEdit *box);
