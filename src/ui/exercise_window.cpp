@@ -205,6 +205,17 @@ void ExerciseWindow::typeLegendLetter(QChar letter)
     box->setCursorPosition(caret);
 }
 
+QList<QWidget *> ExerciseWindow::gridButtons() const
+{
+    return {m_grid.begin(), m_grid.end()};
+}
+
+void ExerciseWindow::setTabChain(const QList<QWidget *> &chain)
+{
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
 bool ExerciseWindow::switchInPlace(int)
 {
     return false;

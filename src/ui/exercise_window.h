@@ -89,6 +89,8 @@ public:
 
     QWidget *client() const { return m_client; }
 
+    // The eight grid buttons in slot order.
+    QList<QWidget *> gridButtons() const;
     QPushButton *gridButton(int slot) const { return m_grid.at(std::size_t(slot)); }
     QPushButton *exitButton() const { return m_exit; }
     QPushButton *helpButton() const { return m_help; }
@@ -132,6 +134,9 @@ protected:
     virtual std::optional<Destination> gridDestination(int gridIndex) const = 0;
 
     void keyPressEvent(QKeyEvent *event) override;
+
+    // The window's tab order: each control follows the one before it in the list.
+    static void setTabChain(const QList<QWidget *> &chain);
     void closeEvent(QCloseEvent *event) override;
 
     // The boxes the legend's letters can go to, each an answer box of the window.

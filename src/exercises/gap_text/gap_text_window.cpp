@@ -130,8 +130,7 @@ GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
     tabOrder << gridButton(Grid2) << gridButton(GridBlank2) << gridButton(Grid4)
              << gridButton(GridBlank4);
     tabOrder.append(QList<QWidget *>(pieces.begin() + 14, pieces.end()));
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    setTabChain(tabOrder);
 
     onClick(startButton, this, [this] { start(); });
     onClick(nextButton, this, [this] { checkGap(); });

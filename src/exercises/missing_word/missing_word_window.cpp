@@ -136,24 +136,10 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
 
     setDefaultButton(nextButton);
 
-    setTabOrder(startButton, helpButton());
-    setTabOrder(helpButton(), exitButton());
-    setTabOrder(exitButton(), solutionButton);
-    setTabOrder(solutionButton, gridButton(Grid1a));
-    setTabOrder(gridButton(Grid1a), gridButton(Grid1b));
-    setTabOrder(gridButton(Grid1b), gridButton(Grid1c));
-    setTabOrder(gridButton(Grid1c), gridButton(Grid1ac));
-    setTabOrder(gridButton(Grid1ac), gridButton(Grid2));
-    setTabOrder(gridButton(Grid2), gridButton(GridBlank2));
-    setTabOrder(gridButton(GridBlank2), gridButton(Grid4));
-    setTabOrder(gridButton(Grid4), gridButton(GridBlank4));
-    setTabOrder(gridButton(GridBlank4), logBox);
-    setTabOrder(logBox, openingBox);
-    setTabOrder(openingBox, answerBox);
-    setTabOrder(answerBox, restBox);
-    setTabOrder(restBox, nextButton);
-    setTabOrder(nextButton, plusButton);
-    setTabOrder(plusButton, charButton());
+    setTabChain(QList<QWidget *>{startButton, helpButton(), exitButton(), solutionButton}
+        + gridButtons()
+        + QList<QWidget *>{
+            logBox, openingBox, answerBox, restBox, nextButton, plusButton, charButton()});
 
     onClick(startButton, this, [this] { start(); });
     onClick(nextButton, this, [this] { checkAnswer(); });

@@ -203,22 +203,9 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     legendLabel()->raise();
 
     // Tab reads the window as the eye does: the top row, the grid, then down the page.
-    setTabOrder(startButton, solutionButton);
-    setTabOrder(solutionButton, exitButton());
-    setTabOrder(exitButton(), helpButton());
-    setTabOrder(helpButton(), gridButton(Grid1a));
-    setTabOrder(gridButton(Grid1a), gridButton(Grid1b));
-    setTabOrder(gridButton(Grid1b), gridButton(Grid1c));
-    setTabOrder(gridButton(Grid1c), gridButton(Grid1ac));
-    setTabOrder(gridButton(Grid1ac), gridButton(Grid2));
-    setTabOrder(gridButton(Grid2), gridButton(GridBlank2));
-    setTabOrder(gridButton(GridBlank2), gridButton(Grid4));
-    setTabOrder(gridButton(Grid4), gridButton(GridBlank4));
-    setTabOrder(gridButton(GridBlank4), historyBox);
-    setTabOrder(historyBox, answerBox);
-    setTabOrder(answerBox, nextButton);
-    setTabOrder(nextButton, plusButton);
-    setTabOrder(plusButton, charButton());
+    setTabChain(QList<QWidget *>{startButton, solutionButton, exitButton(), helpButton()}
+        + gridButtons()
+        + QList<QWidget *>{historyBox, answerBox, nextButton, plusButton, charButton()});
 
     onClick(startButton, this, [this] { start(); });
     onClick(nextButton, this, [this] { checkAnswer(); });
