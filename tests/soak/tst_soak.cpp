@@ -10,10 +10,13 @@
 //
 // realTimeLearner plays at a fast learner's speed, with the real timers and real message
 // boxes that it reads and closes. ZUMPO_SOAK_REALTIME_SECONDS sets its length over all seeds
-// (default 30; e.g. 600 for a long run) and ZUMPO_SOAK_REALTIME_SEEDS its seeds (default
-// 1 and 2). The seed chooses the actions, but timing makes each run its own, so a failure is
-// replayed by running its seed again, as long as it takes; its actions are written to
-// soak-realtime-seed-<seed>.log. CTest runs the two paces as tst_soak and tst_soak_realtime.
+// (default 30) and ZUMPO_SOAK_REALTIME_SEEDS its seeds (default 1 and 2); a long run takes
+// further seeds, two minutes each. The seed chooses the actions, but timing makes each run
+// its own, so a failure is replayed by running its seed again, as long as it takes; its
+// actions are written to soak-realtime-seed-<seed>.log. CTest runs the two paces as tst_soak
+// and tst_soak_realtime and stops a test after ten minutes; for a longer run call the test
+// itself, e.g. QT_QPA_PLATFORM=offscreen ZUMPO_SOAK_REALTIME_SECONDS=3600
+// build/asan/tests/soak/tst_soak realTimeLearner.
 
 #include "learner_driver.h"
 
