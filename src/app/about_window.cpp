@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/message_service.h"
+#include "ui/modal_boxes.h"
 #include "ui/panel_3d.h"
 #include "ui/svg_picture.h"
 #include "ui/window_placement.h"
@@ -125,7 +126,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     setColors(okButton, Qt::black, Silver);
     okButton->setAutoDefault(true);
     okButton->hide();
-    connect(okButton, &QPushButton::clicked, this, &AboutWindow::confirm);
+    onClick(okButton, this, [this] { confirm(); });
 
     for (int i = 0; i < 3; ++i) {
         animationFrames[std::size_t(i)] = makePicture(this, u"Image%1"_s.arg(i + 3),
@@ -192,13 +193,16 @@ bool AboutWindow::inSplashMode() const
 
 void AboutWindow::endSplash()
 {
-    // A message box open over the splash belongs to it; the splash ends once it is closed.
-    if (m_informationOpen) {
-        splashTimer->stop();
-        m_splashEndPending = true;
+    splashTimer->stop();
+    // Nothing opens behind a message box: with one open (the information message over the
+    // splash) the splash ends once it has closed.
+    if (ModalBoxes::anyOpen()) {
+        if (!m_splashEndPending) {
+            m_splashEndPending = true;
+            ModalBoxes::runWhenClear(this, [this] { endSplash(); });
+        }
         return;
     }
-    splashTimer->stop();
     m_splashEndPending = false;
     showMainMenu();
     m_closingBySplashTimer = true;
@@ -223,14 +227,9 @@ void AboutWindow::confirm()
 
 void AboutWindow::showInformation()
 {
-    QPointer<AboutWindow> self(this);
-    m_informationOpen = true;
-    messages().showMessage(this, InformationTitle, informationText(), MessageIcon::Information);
-    if (!self)
-        return;
-    m_informationOpen = false;
-    if (m_splashEndPending)
-        endSplash();
+    // Nothing follows the box; a splash end that came due meanwhile follows by itself.
+    static_cast<void>(messages().showMessage(
+        this, InformationTitle, informationText(), MessageIcon::Information));
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)
@@ -240,6 +239,10 @@ void AboutWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The About window outlives its information message: a close asked for meanwhile
+    // follows the box.
+    if (ModalBoxes::refuseCloseWhileOpen(this, event))
+        return;
     splashTimer->stop();
     animationTimer->stop();
     app().aboutShownOnce = 1;
@@ -253,13 +256,13 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton
                 && informationIcon->rect().contains(mouse->position().toPoint())) {
-                showInformation();
+                runClick(informationIcon, this, [this] { showInformation(); });
                 return true;
             }
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                showInformation();
+                runClick(informationIcon, this, [this] { showInformation(); });
                 return true;
             }
         }

@@ -59,7 +59,7 @@ private:
     bool inSplashMode() const;
 
     bool m_closingBySplashTimer = false;
-    bool m_informationOpen = false;
+    // The splash timer fired while a message box was open: the splash ends after it.
     bool m_splashEndPending = false;
 };
 

@@ -110,8 +110,7 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
 
         if (row.destination) {
             const Destination destination = *row.destination;
-            connect(button, &AniButton::clicked, this,
-                [this, destination] { goToExercise(destination, this); });
+            onClick(button, this, [this, destination] { goToExercise(destination, this); });
         }
         if (previous)
             setTabOrder(previous, button);
@@ -126,7 +125,7 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
     endPalette.setColor(QPalette::Button, palette().color(QPalette::Base));
     endButton->setPalette(endPalette);
     endButton->setAutoDefault(true);
-    connect(endButton, &QPushButton::clicked, this, &MainMenu::endProgram);
+    onClick(endButton, this, [this] { endProgram(); });
     setTabOrder(previous, endButton);
 
     helpMenu = menuBar()->addMenu(u"&Help"_s);

@@ -1,9 +1,11 @@
 #include "ui/controls.h"
 
 #include "ui/geometry.h"
+#include "ui/modal_boxes.h"
 
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zumpo
@@ -76,6 +78,25 @@ void setColors(QWidget *control, const QColor &text, const QColor &background)
         control->setAutoFillBackground(false);
     }
     control->setPalette(palette);
+}
+
+void onClick(QAbstractButton *button, QObject *context, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context,
+        [button, context, handler = std::move(handler)] { runClick(button, context, handler); });
+}
+
+void runClick(QWidget *control, QObject *context, std::function<void()> handler)
+{
+    if (!ModalBoxes::anyOpen()) {
+        handler();
+        return;
+    }
+    ModalBoxes::runWhenClear(
+        context, [control = QPointer<QWidget>(control), handler = std::move(handler)] {
+            if (control && control->isVisible() && control->isEnabled())
+                handler();
+        });
 }
 
 } // namespace zumpo

@@ -6,10 +6,12 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/message_service.h"
+#include "ui/modal_boxes.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -76,19 +78,18 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
         m_grid[std::size_t(i)]
             = makeButton(m_client, design.gridNames[std::size_t(i)], captions[std::size_t(i)],
                 design.gridLefts[std::size_t(column)], top, width, 495, gridFont);
-        connect(
-            m_grid[std::size_t(i)], &QPushButton::clicked, this, [this, i] { chooseFromGrid(i); });
+        onClick(m_grid[std::size_t(i)], this, [this, i] { chooseFromGrid(i); });
     }
 
     m_exit = makeButton(m_client, u"Command3"_s, u"&Exit"_s, design.exit.left, design.exit.top,
         design.exit.width, design.exit.height, buttonFont);
-    connect(m_exit, &QPushButton::clicked, this, &ExerciseWindow::exitExercise);
+    onClick(m_exit, this, [this] { exitExercise(); });
     m_help = makeButton(m_client, design.helpName, u"&Help"_s, design.help.left, design.help.top,
         design.help.width, design.help.height, buttonFont);
-    connect(m_help, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
+    onClick(m_help, this, [this] { showHelp(); });
     m_char = makeButton(m_client, design.charName, u"&Char"_s, design.charButton.left,
         design.charButton.top, design.charButton.width, design.charButton.height, buttonFont);
-    connect(m_char, &QPushButton::clicked, this, &ExerciseWindow::toggleLegend);
+    onClick(m_char, this, [this] { toggleLegend(); });
 
     m_legend = makeLabel(m_client, design.legendName,
         design.legendLeadingSpace ? u" "_s + LegendText : LegendText, design.legend.left,
@@ -153,8 +154,9 @@ void ExerciseWindow::toggleLegend()
 
 void ExerciseWindow::showHelp()
 {
-    messages().showMessage(
-        this, messageTitle(), m_helpText + CrLf + CrLf + HelpCharacters, MessageIcon::Information);
+    if (!messages().showMessage(this, messageTitle(), m_helpText + CrLf + CrLf + HelpCharacters,
+            MessageIcon::Information))
+        return;
     afterHelp();
 }
 
@@ -174,6 +176,15 @@ void ExerciseWindow::chooseFromGrid(int index)
         return;
     if (const std::optional<Destination> destination = gridDestination(index))
         goToExercise(*destination, this);
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent *event)
+{
+    // A close asked for while a message box of the window is open (by the window manager
+    // or another window) follows the box.
+    if (ModalBoxes::refuseCloseWhileOpen(this, event))
+        return;
+    QMainWindow::closeEvent(event);
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent *event)

@@ -127,6 +127,7 @@ protected:
     virtual std::optional<Destination> gridDestination(int gridIndex) const = 0;
 
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void chooseFromGrid(int slot);

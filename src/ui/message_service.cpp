@@ -1,7 +1,10 @@
 #include "ui/message_service.h"
 
+#include "ui/modal_boxes.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace zumpo
 {
@@ -29,7 +32,7 @@ void setMessageService(MessageService *service)
     g_service = service;
 }
 
-void QtMessageService::showMessage(
+bool QtMessageService::showMessage(
     QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
 {
     QMessageBox::Icon qtIcon = QMessageBox::Information;
@@ -37,9 +40,16 @@ void QtMessageService::showMessage(
         qtIcon = QMessageBox::Warning;
     else if (icon == MessageIcon::Critical)
         qtIcon = QMessageBox::Critical;
-    QMessageBox box(qtIcon, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("messageBox"));
-    box.exec();
+    const QPointer<QWidget> owner(parent);
+    // On the heap and watched: should its window go after all, the box goes with it, once.
+    const QPointer<QMessageBox> box = new QMessageBox(qtIcon, title, text, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("messageBox"));
+    {
+        const ModalBoxes::OpenBox open(parent);
+        box->exec();
+    }
+    delete box.data();
+    return !parent || owner;
 }
 
 void QtMessageService::beep()
@@ -58,12 +68,15 @@ MessageRecorder::~MessageRecorder()
         setMessageService(nullptr);
 }
 
-void MessageRecorder::showMessage(
-    QWidget *, const QString &title, const QString &text, MessageIcon icon)
+bool MessageRecorder::showMessage(
+    QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
 {
     entries.append(Entry{Entry::Kind::Message, title, text, icon});
-    if (onMessage)
+    if (onMessage) {
+        const ModalBoxes::OpenBox open(parent);
         onMessage(entries.constLast());
+    }
+    return true;
 }
 
 void MessageRecorder::beep()

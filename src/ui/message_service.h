@@ -3,6 +3,10 @@
 // Message boxes and the beep go through one small service, so that the program shows real
 // modal boxes while tests record every box (title, text, icon) and every beep, in order,
 // and go on at once as if OK had been pressed.
+//
+// A box's event loop can run work that closes windows (see modal_boxes.h); showMessage()
+// says whether the window it was shown over is still there, and a handler that gets false
+// stops at once, without touching its window.
 
 #include <QList>
 #include <QString>
@@ -19,8 +23,9 @@ class MessageService
 {
 public:
     virtual ~MessageService() = default;
-    // A modal box with a single OK button; returns when it is closed.
-    virtual void showMessage(
+    // A modal box with a single OK button; returns when it is closed: true when parent still
+    // exists then (or none was given).
+    [[nodiscard]] virtual bool showMessage(
         QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
         = 0;
     virtual void beep() = 0;
@@ -34,12 +39,13 @@ void setMessageService(MessageService *service);
 class QtMessageService : public MessageService
 {
 public:
-    void showMessage(
+    bool showMessage(
         QWidget *parent, const QString &title, const QString &text, MessageIcon icon) override;
     void beep() override;
 };
 
-// Records messages and beeps instead of showing them. Installs itself while it lives.
+// Records messages and beeps instead of showing them. Installs itself while it lives. While
+// onMessage runs the box counts as open, as the real one would be.
 class MessageRecorder : public MessageService
 {
 public:
@@ -56,7 +62,7 @@ public:
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
-    void showMessage(
+    bool showMessage(
         QWidget *parent, const QString &title, const QString &text, MessageIcon icon) override;
     void beep() override;
 

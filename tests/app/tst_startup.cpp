@@ -317,8 +317,9 @@ private Q_SLOTS:
         };
         splash->showInformation();
         QVERIFY(!menuWhileOpen);
+        // The splash ends from the event loop, once the box has gone.
+        QTRY_VERIFY(openWindow(u"alap"_s));
         settle();
-        QVERIFY(openWindow(u"alap"_s));
         QVERIFY(!watched);
         QCOMPARE(app().aboutShownOnce, 1);
     }

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/message_service.h"
+#include "ui/modal_boxes.h"
 #include "ui/text_box.h"
 
 #include <QApplication>
@@ -131,9 +132,9 @@ GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
-    connect(startButton, &QPushButton::clicked, this, &GapTextWindow::start);
-    connect(nextButton, &QPushButton::clicked, this, &GapTextWindow::checkGap);
-    connect(solutionButton, &QPushButton::clicked, this, &GapTextWindow::showSolution);
+    onClick(startButton, this, [this] { start(); });
+    onClick(nextButton, this, [this] { checkGap(); });
+    onClick(solutionButton, this, [this] { showSolution(); });
     setDefaultButton(nextButton);
 
     // Gaps track their own arrivals; any other control taking the focus is noted here.
@@ -207,19 +208,21 @@ void GapTextWindow::start()
     gaps.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void GapTextWindow::checkGap()
+bool GapTextWindow::checkGap()
 {
     // Nothing to compare with before the first Start of the run.
     if (m_state.expectedAnswers.size() != GapCount)
-        return;
+        return true;
     const int current = m_state.currentGap;
     collapseDoubleSpaces(current);
-    if (gapAnswerAccepted(
-            current, gaps.at(std::size_t(current))->text(), m_state.expectedAnswers.at(current)))
-        acceptGap();
-    else
-        showWrongAnswer();
-    m_state.answerTyped = false;
+    // The state outlives the window: the check is done whether or not the window is left.
+    GapTextState &state = m_state;
+    const bool stillOpen = gapAnswerAccepted(current, gaps.at(std::size_t(current))->text(),
+                               m_state.expectedAnswers.at(current))
+        ? acceptGap()
+        : showWrongAnswer();
+    state.answerTyped = false;
+    return stillOpen;
 }
 
 void GapTextWindow::showSolution()
@@ -227,9 +230,10 @@ void GapTextWindow::showSolution()
     if (m_state.expectedAnswers.size() != GapCount)
         return;
     const int current = m_state.currentGap;
-    messages().showMessage(this, messageTitle(),
-        SolutionPrefix + gapSolution(current, m_state.expectedAnswers.at(current)),
-        MessageIcon::Exclamation);
+    if (!messages().showMessage(this, messageTitle(),
+            SolutionPrefix + gapSolution(current, m_state.expectedAnswers.at(current)),
+            MessageIcon::Exclamation))
+        return;
     // A solved gap cannot take the focus; then the focus stays where it is.
     gaps.at(std::size_t(current))->setFocus(Qt::OtherFocusReason);
 }
@@ -249,8 +253,8 @@ void GapTextWindow::enterGap(int)
 {
     m_state.gapEntered = true;
     // currentGap still names the gap just left, so the check examines that one.
-    if (m_state.answerTyped)
-        checkGap();
+    if (m_state.answerTyped && !checkGap())
+        return;
     const int focused = focusedGap();
     if (focused < 0)
         return;
@@ -264,8 +268,8 @@ void GapTextWindow::gapReceivedFocus(int index)
     if (m_activeControl == gap)
         return;
     m_activeControl = gap;
-    QMetaObject::invokeMethod(
-        this, [this, index] { enterGap(index); }, Qt::QueuedConnection);
+    // From the event loop, and after any message box open by then.
+    ModalBoxes::runWhenClear(this, [this, index] { enterGap(index); });
 }
 
 void GapTextWindow::collapseDoubleSpaces(int gap)
@@ -279,7 +283,7 @@ void GapTextWindow::collapseDoubleSpaces(int gap)
     box->insert(edit.replacement);
 }
 
-void GapTextWindow::acceptGap()
+bool GapTextWindow::acceptGap()
 {
     TextBox *gap = gaps.at(std::size_t(m_state.currentGap));
     setGapColors(gap, Qt::black, Cyan);
@@ -288,12 +292,14 @@ void GapTextWindow::acceptGap()
     // counting on from the last opening would pass 20. A gap accepted again counts once.
     m_state.solvedCount = GapCount - openGapCount();
     if (allGapsSolved()) {
-        messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical);
+        if (!messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical))
+            return false;
         startButton->setText(u"&Restart"_s);
         startButton->setAccessibleName(u"Restart"_s);
-        return;
+        return true;
     }
     moveToNextGap();
+    return true;
 }
 
 void GapTextWindow::moveToNextGap()
@@ -312,11 +318,13 @@ void GapTextWindow::moveToNextGap()
     }
 }
 
-void GapTextWindow::showWrongAnswer()
+bool GapTextWindow::showWrongAnswer()
 {
     messages().beep();
-    messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation);
+    if (!messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation))
+        return false;
     gaps.at(std::size_t(m_state.currentGap))->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 int GapTextWindow::gapIndexOf(const QWidget *control) const

@@ -40,7 +40,8 @@ public:
     std::array<QLineEdit *, PieceCount> pieces{}; // the fixed pieces
 
     void start();
-    void checkGap();
+    // Next; false when the window has gone while its message was open.
+    bool checkGap();
     void showSolution();
     void gapKeyPressed(int index);
     void gapClicked(int index);
@@ -57,9 +58,10 @@ private:
     void loadBaseWords();
     void loadGapAnswers();
     void collapseDoubleSpaces(int gap);
-    void acceptGap();
+    // False when the window has gone while its message was open.
+    [[nodiscard]] bool acceptGap();
     void moveToNextGap();
-    void showWrongAnswer();
+    [[nodiscard]] bool showWrongAnswer();
 
     // The gap that holds the window's focus, or -1 (its tab position among the gaps).
     int focusedGap() const;

@@ -154,10 +154,10 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     setTabOrder(nextButton, plusButton);
     setTabOrder(plusButton, charButton());
 
-    connect(startButton, &QPushButton::clicked, this, &MissingWordWindow::start);
-    connect(nextButton, &QPushButton::clicked, this, &MissingWordWindow::checkAnswer);
-    connect(solutionButton, &QPushButton::clicked, this, &MissingWordWindow::showSolution);
-    connect(plusButton, &QPushButton::clicked, this, &MissingWordWindow::switchToExtendedSet);
+    onClick(startButton, this, [this] { start(); });
+    onClick(nextButton, this, [this] { checkAnswer(); });
+    onClick(solutionButton, this, [this] { showSolution(); });
+    onClick(plusButton, this, [this] { switchToExtendedSet(); });
     connect(logBox, &QTextEdit::textChanged, this, &MissingWordWindow::keepLogEndInView);
 }
 
@@ -275,8 +275,8 @@ void MissingWordWindow::checkAnswer()
     if (!m_passRunning)
         return;
     collapseSpaces(u"  "_s);
-    if (openingBox->text().isEmpty())
-        capitalizeFirst();
+    if (openingBox->text().isEmpty() && !capitalizeFirst())
+        return;
     if (isAnswerCorrect(m_state, m_state.itemIndex, answerBox->text()))
         acceptAnswer();
     else
@@ -292,15 +292,15 @@ void MissingWordWindow::collapseSpaces(const QString &search)
         answerBox->setText(collapsed);
 }
 
-void MissingWordWindow::capitalizeFirst()
+bool MissingWordWindow::capitalizeFirst()
 {
     const CapitalizedText corrected = capitalizedFirst(answerBox->text());
     if (corrected.text != answerBox->text())
         answerBox->setText(corrected.text);
-    if (corrected.wasSmall) {
-        messages().beep();
-        messages().showMessage(this, messageTitle(), CapitalWarning, MessageIcon::Exclamation);
-    }
+    if (!corrected.wasSmall)
+        return true;
+    messages().beep();
+    return messages().showMessage(this, messageTitle(), CapitalWarning, MessageIcon::Exclamation);
 }
 
 void MissingWordWindow::acceptAnswer()
@@ -333,7 +333,8 @@ void MissingWordWindow::endPass()
     messages().beep();
     setDefaultButton(nullptr);
     nextButton->setEnabled(false);
-    messages().showMessage(this, messageTitle(), PassEndText, MessageIcon::Critical);
+    if (!messages().showMessage(this, messageTitle(), PassEndText, MessageIcon::Critical))
+        return;
     startButton->setEnabled(true);
     setStartCaption(u"&Restart"_s);
     openingBox->clear();
@@ -349,14 +350,16 @@ void MissingWordWindow::endPass()
 void MissingWordWindow::showWrong()
 {
     messages().beep();
-    messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation);
+    if (!messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation))
+        return;
     answerBox->putCaretAtEnd();
 }
 
 void MissingWordWindow::showSolution()
 {
-    messages().showMessage(this, messageTitle(),
-        SolutionPrefix + solutionText(m_state, m_state.itemIndex), MessageIcon::Information);
+    if (!messages().showMessage(this, messageTitle(),
+            SolutionPrefix + solutionText(m_state, m_state.itemIndex), MessageIcon::Information))
+        return;
     answerBox->setFocus();
 }
 

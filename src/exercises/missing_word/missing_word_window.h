@@ -59,7 +59,8 @@ private:
     void keepLogEndInView();
     void presentItem(int low, int high);
     void collapseSpaces(const QString &search);
-    void capitalizeFirst();
+    // False when the window has gone while its warning was open.
+    [[nodiscard]] bool capitalizeFirst();
     void acceptAnswer();
     void endPass();
     void showWrong();

@@ -219,10 +219,10 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     setTabOrder(nextButton, plusButton);
     setTabOrder(plusButton, charButton());
 
-    connect(startButton, &QPushButton::clicked, this, &DrillWindow::start);
-    connect(nextButton, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
-    connect(solutionButton, &QPushButton::clicked, this, &DrillWindow::showSolution);
-    connect(plusButton, &QPushButton::clicked, this, &DrillWindow::switchToExtendedSet);
+    onClick(startButton, this, [this] { start(); });
+    onClick(nextButton, this, [this] { checkAnswer(); });
+    onClick(solutionButton, this, [this] { showSolution(); });
+    onClick(plusButton, this, [this] { switchToExtendedSet(); });
     connect(historyBox, &QPlainTextEdit::textChanged, this, &DrillWindow::keepHistoryEndInView);
 }
 
@@ -340,13 +340,9 @@ void DrillWindow::start()
     // The title carries the tag of the variant started last, and only that one.
     m_state.drillTitle = app().msgTitle + (look ? look->titleTag : QString());
 
-    if (m_state.plusMode == 0) {
-        m_state.itemTotal = CoreRowCount;
-        pickItem(0, CoreRowCount - 1);
-    } else {
-        m_state.itemTotal = NounRowCount;
-        pickItem(0, NounRowCount - 1);
-    }
+    m_state.itemTotal = m_state.plusMode == 0 ? CoreRowCount : NounRowCount;
+    if (!pickItem(0, m_state.itemTotal - 1))
+        return;
 
     // A run completed inside pickItem() has already given Start the focus back.
     if (!m_itemOnShow)
@@ -355,7 +351,7 @@ void DrillWindow::start()
     startButton->setEnabled(false);
 }
 
-void DrillWindow::pickItem(int low, int high)
+bool DrillWindow::pickItem(int low, int high)
 {
     if (m_state.correctCount < m_state.itemTotal) {
         const NounTable &table = m_state.nounTable;
@@ -364,7 +360,7 @@ void DrillWindow::pickItem(int low, int high)
             anyLeft = !table.isRowEmpty(row);
         // Cannot happen while the count agrees with the table; end quietly rather than hang.
         if (!anyLeft)
-            return;
+            return true;
         do {
             m_state.itemRow = randomChoice(low, high);
         } while (table.isRowEmpty(m_state.itemRow));
@@ -383,10 +379,11 @@ void DrillWindow::pickItem(int low, int high)
         // after the noun.
         helpButton()->setFocus();
         answerBox->setFocus();
-        return;
+        return true;
     }
 
-    messages().showMessage(this, m_state.drillTitle, CompletionText, MessageIcon::Critical);
+    if (!messages().showMessage(this, m_state.drillTitle, CompletionText, MessageIcon::Critical))
+        return false;
     m_itemOnShow = false;
     nextButton->setEnabled(false);
     m_state.correctCount = 0;
@@ -395,6 +392,7 @@ void DrillWindow::pickItem(int low, int high)
     startButton->setText(u"&Restart"_s);
     startButton->setAccessibleName(u"Restart"_s);
     startButton->setFocus();
+    return true;
 }
 
 void DrillWindow::showPersonPicture(int person)
@@ -408,10 +406,9 @@ void DrillWindow::showPersonPicture(int person)
 
 void DrillWindow::advanceItem()
 {
-    if (m_state.plusMode == 0)
-        pickItem(0, CoreRowCount - 1);
-    else
-        pickItem(0, NounRowCount - 1);
+    // The last step of its handlers: nothing follows, whether or not the window is left.
+    const int high = (m_state.plusMode == 0 ? CoreRowCount : NounRowCount) - 1;
+    static_cast<void>(pickItem(0, high));
 }
 
 void DrillWindow::checkAnswer()
@@ -431,7 +428,9 @@ void DrillWindow::rejectAnswer()
 {
     m_state.wrongFlag = 1;
     messages().beep();
-    messages().showMessage(this, m_state.drillTitle, app().msgWrong, MessageIcon::Exclamation);
+    // Nothing follows the box.
+    static_cast<void>(
+        messages().showMessage(this, m_state.drillTitle, app().msgWrong, MessageIcon::Exclamation));
 }
 
 void DrillWindow::acceptAnswer()
@@ -466,8 +465,9 @@ void DrillWindow::keepHistoryEndInView()
 
 void DrillWindow::showSolution()
 {
-    messages().showMessage(
-        this, m_state.drillTitle, SolutionIntro + m_state.solution, MessageIcon::Exclamation);
+    // Nothing follows the box.
+    static_cast<void>(messages().showMessage(
+        this, m_state.drillTitle, SolutionIntro + m_state.solution, MessageIcon::Exclamation));
 }
 
 void DrillWindow::switchToExtendedSet()

@@ -63,7 +63,8 @@ protected:
     std::optional<Destination> gridDestination(int gridIndex) const override;
 
 private:
-    void pickItem(int low, int high);
+    // Shows the next item or ends the run; false when the window has gone meanwhile.
+    [[nodiscard]] bool pickItem(int low, int high);
     void advanceItem();
     void acceptAnswer();
     void rejectAnswer();
