@@ -1015,8 +1015,9 @@ void LearnerDriver::pause()
     ++m_tally.pauses;
     if (ms < 100)
         ++m_tally.pausesUnder100Ms;
-    // Runs every event that comes due meanwhile and the deletions of closed windows.
-    QTest::qWait(ms);
+    // Runs every event that comes due meanwhile and the deletions of closed windows. After
+    // End nothing more runs: the program has stopped.
+    (void)QTest::qWaitFor([this] { return m_programEnded; }, ms);
 }
 
 LearnerDriver::Before LearnerDriver::takeBefore() const
@@ -1490,9 +1491,10 @@ void LearnerDriver::giveFocusBack(QWidget *owner, bool now)
     if (!owner || !owner->isVisible() || QApplication::activeWindow())
         return;
     owner->activateWindow();
-    // The activation arrives as an event; outside every box the driver takes it at once.
+    // The activation arrives as an event; outside every box the driver takes it at once,
+    // and whatever waited for the box with it, as the event loop would.
     if (now)
-        QCoreApplication::processEvents();
+        settle();
 }
 
 void LearnerDriver::tendBoxes()
