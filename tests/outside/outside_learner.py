@@ -9,7 +9,8 @@ text, message boxes read and closed, windows switched and closed by the window m
 
 It fails when the program ends abnormally (a signal or a non-zero exit status), when its
 standard error holds a sanitizer report, when one of its windows stops answering the window
-manager's ping (_NET_WM_PING, sent every few seconds), or when it keeps running with no
+manager's ping (_NET_WM_PING, sent every few seconds), when the main menu and an exercise
+window, or two exercise windows, stay on screen together, or when it keeps running with no
 window left. A program ended by the learner ("&End", or every window closed) is started
 again, as a learner would.
 
@@ -56,6 +57,9 @@ PING_EVERY = 3.0
 PING_LIMIT = 15.0
 NO_WINDOW_LIMIT = 15.0
 START_LIMIT = 30.0
+# The main menu and the exercise windows come one at a time; in a move between two of them
+# both are on screen for an instant only.
+SEVERAL_MAIN_LIMIT = 3.0
 
 MENU_TITLE = "  Zump\u00f3! --- 11. lecke"
 ABOUT_TITLE = "  About Zump\u00f3!"
@@ -424,6 +428,7 @@ class Learner:
         self.windows = []
         self.box_seen = {}  # box id -> time first seen, time the learner acts
         self.no_window_since = None
+        self.several_main_since = None
         self.actions = 0
         self.boxes_closed = 0
 
@@ -488,6 +493,7 @@ class Learner:
         if not windows:
             return self.wait_for_windows()
         self.no_window_since = None
+        self.check_main_windows(windows)
         boxes = [w for w in windows if w[1] == "box"]
         if boxes:
             return self.at_box(boxes[-1])
@@ -499,6 +505,18 @@ class Learner:
             if active is None:
                 return self.switch_to(self.rng.choice(windows))
         self.in_window(active)
+
+    def check_main_windows(self, windows):
+        mains = [w for w in windows if w[1] in ("menu", "d1", "d4", "d5")]
+        if len(mains) < 2:
+            self.several_main_since = None
+            return
+        now = time.monotonic()
+        if self.several_main_since is None:
+            self.several_main_since = now
+        elif now - self.several_main_since > SEVERAL_MAIN_LIMIT:
+            raise Failure("%s on screen together for %.0f s" % (
+                " and ".join(w[1] for w in mains), now - self.several_main_since))
 
     def wait_for_windows(self):
         now = time.monotonic()
