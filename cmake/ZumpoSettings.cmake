@@ -15,15 +15,28 @@ function(zumpo_target_settings target)
         QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER)
 endfunction()
 
-# One Qt Test executable registered with CTest, run headless.
-#   zumpo_add_test(NAME tst_x SOURCES a.cpp LIBS zumpo_core [GUI])
+# The environment of every test run: headless, UTF-8, and the sanitizers' options.
+function(zumpo_test_environment test)
+    set_tests_properties(${test} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${ZUMPO_SANITIZER_ENV}"
+        TIMEOUT 600)
+endfunction()
+
+# One Qt Test executable registered with CTest, run headless; ARGS chooses test functions.
+#   zumpo_add_test(NAME tst_x SOURCES a.cpp LIBS zumpo_core [ARGS testFunction ...])
 function(zumpo_add_test)
-    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
     zumpo_target_settings(${T_NAME})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${ZUMPO_SANITIZER_ENV}"
-        TIMEOUT 600)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
+    zumpo_test_environment(${T_NAME})
+endfunction()
+
+# A second CTest entry for a test executable, running other test functions of it.
+#   zumpo_add_test_run(NAME tst_x_slow TARGET tst_x ARGS slowCase)
+function(zumpo_add_test_run)
+    cmake_parse_arguments(T "" "NAME;TARGET" "ARGS" ${ARGN})
+    add_test(NAME ${T_NAME} COMMAND ${T_TARGET} ${T_ARGS})
+    zumpo_test_environment(${T_NAME})
 endfunction()

@@ -8,9 +8,11 @@ ZUMPO_PACKAGES=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation2 fonts-dejavu-core
 )
-# What the tests use besides the build: validators, packaging, a virtual X server.
+# What the tests use besides the build: validators, packaging, a virtual X server, and for
+# the learner from outside the process a window manager, X input and Python's X library.
 ZUMPO_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils
+    openbox xdotool python3 python3-xlib
 )
 
 fail() {

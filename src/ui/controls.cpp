@@ -88,6 +88,11 @@ void onClick(QAbstractButton *button, QObject *context, std::function<void()> ha
 
 void runClick(QWidget *control, QObject *context, std::function<void()> handler)
 {
+    // An access key clicks its button about 100 ms after the key, whatever happened
+    // meanwhile: a click that comes due on a control no longer on screen (its window has
+    // closed and waits to be deleted) or disabled since is dropped, as after a box.
+    if (!control->isVisible() || !control->isEnabled())
+        return;
     if (!ModalBoxes::anyOpen()) {
         handler();
         return;

@@ -41,10 +41,11 @@ void setColors(QWidget *control, const QColor &text, const QColor &background);
 // Connects a button's click to its handler, which runs while context lives; see runClick().
 void onClick(QAbstractButton *button, QObject *context, std::function<void()> handler);
 
-// Runs the handler of a click on control: at once, unless a message box is open. Then
-// nothing acts behind the box: an access key clicks its button about 100 ms after the key,
-// so the click can come due inside the box's event loop. It runs once every box has closed,
-// if the control is still there, on screen and enabled. The learner pressed the key before
+// Runs the handler of a click on control while the control is on screen and enabled: at
+// once, unless a message box is open. Then nothing acts behind the box: an access key
+// clicks its button about 100 ms after the key, so the click can come due inside the box's
+// event loop. It runs once every box has closed, if the control is still there, on screen
+// and enabled. The learner pressed the key before
 // the box appeared: acting on it afterwards keeps what the keyboard promised, in the order
 // pressed, without ever acting on a window the box is meant to hold still.
 void runClick(QWidget *control, QObject *context, std::function<void()> handler);

@@ -256,6 +256,49 @@ private Q_SLOTS:
         QCOMPARE(app().currentExercise, code);
         QVERIFY(openWindow(u"hatter"_s));
     }
+
+    // Two access keys pressed together: each clicks its button a tenth of a second later,
+    // and both clicks come due in one pass of the event loop. The first closes the window;
+    // the second finds it gone from the screen, though not yet deleted, and does nothing.
+    void twoAccessKeysAtOnce_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("code");
+        QTest::newRow("alap: 1a, 1b")
+            << u"alap"_s << u"AniButton1"_s << u"AniPushButton1"_s << u"d1"_s << 1;
+        QTest::newRow("d1: 2, Exit") << u"d1"_s << u"Command6"_s << u"Command3"_s << u"d4"_s << 5;
+        QTest::newRow("d4: 4, 1a") << u"d4"_s << u"Command13"_s << u"Command5"_s << u"d5"_s << 7;
+        QTest::newRow("d5: Exit, 2")
+            << u"d5"_s << u"Command3"_s << u"Command11"_s << u"alap"_s << 7;
+    }
+
+    void twoAccessKeysAtOnce()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, window);
+        QFETCH(int, code);
+        QPointer<QWidget> from = openSource(source);
+        settle();
+        auto *firstButton = from->findChild<QAbstractButton *>(first);
+        QPointer<QAbstractButton> secondButton = from->findChild<QAbstractButton *>(second);
+        QVERIFY(firstButton && secondButton);
+
+        // What the access keys do: each button goes down, its click comes later.
+        firstButton->animateClick();
+        secondButton->animateClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!secondButton || !secondButton->isDown(), 10'000);
+        settle();
+
+        QVERIFY(!from);
+        QCOMPARE(openMainWindows(), 1);
+        QVERIFY(openWindow(window));
+        QCOMPARE(app().currentExercise, code);
+    }
 };
 
 QTEST_MAIN(TestNavigation)

@@ -9,6 +9,7 @@
 #include "exercises/gap_text/gap_text_material.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_material.h"
+#include "exercises/missing_word/missing_word_rules.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
 #include "exercises/possessive_drill/possessive_generator.h"
@@ -24,13 +25,18 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,6 +54,82 @@ const QStringList MainWindowNames{u"alap"_s, u"d1"_s, u"d4"_s, u"d5"_s};
 constexpr int SplashHeldMs = 24 * 60 * 60 * 1000;
 
 const QString HungarianLetters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ"_s;
+
+// At the real-time pace: how long the splash may take to make way for the main menu, and a
+// message box may stay open, before the program counts as stuck. Generous, for a loaded
+// machine: the learner closes a box within two seconds.
+constexpr qint64 SplashLimitMs = 15'000;
+constexpr qint64 BoxOpenLimitMs = 20'000;
+constexpr int BoxPressLimit = 8;
+
+// Sees every message box as it comes on screen, before its event loop runs anything.
+class BoxWatcher : public QObject
+{
+public:
+    std::function<void(QWidget *)> onShow;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && onShow) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched); box && box->isWindow())
+                onShow(box);
+        }
+        return false;
+    }
+};
+
+BoxWatcher &boxWatcher()
+{
+    static BoxWatcher watcher;
+    return watcher;
+}
+
+QString normalForm(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+// Every form the drill accepts, with the rows it belongs to.
+const QHash<QString, QList<int>> &drillFormRows()
+{
+    static const QHash<QString, QList<int>> rows = [] {
+        QHash<QString, QList<int>> all;
+        for (int row = 0; row < NounRowCount; ++row) {
+            for (int person = 1; person <= 3; ++person) {
+                const std::span<const QStringView> forms = acceptedFormsOf(row, person);
+                if (forms.empty())
+                    all[normalForm(generateAnswer(row, person))].append(row);
+                for (const QStringView form : forms)
+                    all[normalForm(form.toString())].append(row);
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+// Every line the log of exercise 2 may hold: a sentence completed with an accepted answer.
+const QSet<QString> &missingWordLogLines()
+{
+    static const QSet<QString> lines = [] {
+        QSet<QString> all;
+        for (int i = 0; i < ItemCount; ++i) {
+            const MissingWordItem &item = MissingWordItems.at(std::size_t(i));
+            QStringList answers{item.answer.toString()};
+            if (isPronounChoiceItem(i)) {
+                for (const QStringView pronoun : AcceptedChoicePronouns)
+                    answers.append(pronoun.toString());
+            }
+            for (const QString &answer : std::as_const(answers)) {
+                all.insert(normalForm(
+                    logLine(item.sentenceStart.toString(), answer, item.sentenceEnd.toString())));
+            }
+        }
+        return all;
+    }();
+    return lines;
+}
 
 // How a box treats its text before comparing, as the learner would expect it: spaces around
 // the answer do not count.
@@ -143,6 +225,11 @@ QList<QWidget *> framedWindows()
 
 QString Tally::summary() const
 {
+    const QString paced = pauses == 0
+        ? QString()
+        : u"; %1 message boxes closed; %2 of %3 pauses under 100 ms"_s.arg(boxesClosed)
+              .arg(pausesUnder100Ms)
+              .arg(pauses);
     return u"%1 actions, %2 steps, %3 restarts, %11 ends by the keyboard, %4 windows opened; "
            u"accepted: %5 drill items, "
            u"%6 sentences, %7 gaps; %8 right answers and %12 near misses typed, "
@@ -159,13 +246,24 @@ QString Tally::summary() const
                         .arg(missingCompletions)
                         .arg(gapCompletions))
                .arg(ends)
-               .arg(nearMissesTyped);
+               .arg(nearMissesTyped)
+        + paced;
 }
 
-LearnerDriver::LearnerDriver(std::uint64_t seed, const QString &logPath)
-    : m_seed(seed), m_random(seed), m_recorder(std::make_unique<MessageRecorder>()), m_log(logPath)
+LearnerDriver::LearnerDriver(std::uint64_t seed, const QString &logPath, Pace pace)
+    : m_seed(seed), m_pace(pace), m_random(seed), m_log(logPath)
 {
     m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    if (realTime()) {
+        // The learner has an eye on the screen: a box is seen as it comes up, and answered
+        // after a reading time.
+        boxWatcher().onShow = [this](QWidget *box) { noteBox(box); };
+        qApp->installEventFilter(&boxWatcher());
+        m_boxTimer.setInterval(10);
+        QObject::connect(&m_boxTimer, &QTimer::timeout, &m_boxTimer, [this] { tendBoxes(); });
+        return;
+    }
+    m_recorder = std::make_unique<MessageRecorder>();
     // While a box is open the splash's time may run out, as it would during a real box.
     m_recorder->onMessage = [this](const MessageRecorder::Entry &) {
         AboutWindow *about = AboutWindow::instance();
@@ -178,6 +276,11 @@ LearnerDriver::LearnerDriver(std::uint64_t seed, const QString &logPath)
 
 LearnerDriver::~LearnerDriver()
 {
+    if (realTime()) {
+        m_boxTimer.stop();
+        qApp->removeEventFilter(&boxWatcher());
+        boxWatcher().onShow = nullptr;
+    }
     testing::removeAllWindows();
 }
 
@@ -191,13 +294,31 @@ bool LearnerDriver::chance(double p)
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_random) < p;
 }
 
+void LearnerDriver::startPlaying()
+{
+    if (m_tally.actions > 0)
+        return;
+    seedRandom(m_seed);
+    m_clock.start();
+    if (realTime())
+        m_boxTimer.start();
+    launchProgram();
+}
+
 QString LearnerDriver::run(int count)
 {
-    if (m_tally.actions == 0) {
-        seedRandom(m_seed);
-        launchProgram();
-    }
+    startPlaying();
     for (int i = 0; i < count && m_failure.isEmpty(); ++i)
+        playAction();
+    return m_failure;
+}
+
+QString LearnerDriver::runFor(std::chrono::milliseconds duration)
+{
+    startPlaying();
+    QElapsedTimer played;
+    played.start();
+    while (m_failure.isEmpty() && played.elapsed() < duration.count())
         playAction();
     return m_failure;
 }
@@ -210,9 +331,13 @@ void LearnerDriver::launchProgram()
     m_backgroundExpected = false;
     m_lastMenu = nullptr;
     m_lastMain = nullptr;
+    m_mainExpected = false;
+    m_splashOver = false;
+    m_launchedAt = m_clock.elapsed();
     // The program's start: the splash, whose timer then opens the menu.
     AboutWindow *about = AboutWindow::showWindow();
-    about->splashTimer->start(SplashHeldMs);
+    if (!realTime())
+        about->splashTimer->start(SplashHeldMs);
     settle();
 }
 
@@ -287,6 +412,10 @@ void LearnerDriver::playAction()
 
 void LearnerDriver::wanderAction()
 {
+    if (realTime() && chance(0.1)) {
+        quickKeys();
+        return;
+    }
     const int roll = below(100);
     if (roll < 22)
         clickAnyButton(true);
@@ -378,6 +507,8 @@ void LearnerDriver::diligentAction()
     }
     if (chance(0.1) || !typeRightAnswer())
         typeRandomKeys();
+    else if (realTime() && chance(0.1))
+        quickKeys();
 }
 
 void LearnerDriver::clickAnyButton(bool navigationToo)
@@ -717,15 +848,23 @@ void LearnerDriver::pressAccessKey()
         letters.remove(u'e').remove(u'h');
     else
         letters.remove(u'o');
-    const QChar c = letters.at(below(int(letters.size())));
+    pressAccessKeyOf(letters.at(below(int(letters.size()))));
+}
+
+void LearnerDriver::pressAccessKeyOf(QChar c)
+{
     const int key
         = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0') : Qt::Key_A + (c.unicode() - u'a');
     // An access key presses its button and clicks it a tenth of a second later, whatever
     // happens meanwhile. No learner acts within that time, so the step waits for the click;
     // otherwise it would land in the middle of later actions, at a moment that depends on
     // the speed of the machine.
-    keyStroke(u"Alt+%1"_s.arg(c.toUpper()), [key](QWidget *target) {
+    // At the real-time pace nothing is waited for: the click comes when it comes.
+    const bool waitForClick = !realTime();
+    keyStroke(u"Alt+%1"_s.arg(c.toUpper()), [key, waitForClick](QWidget *target) {
         QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+        if (!waitForClick)
+            return;
         const auto anyButtonDown = [] {
             const QWidgetList all = QApplication::topLevelWidgets();
             for (const QWidget *window : all) {
@@ -740,6 +879,42 @@ void LearnerDriver::pressAccessKey()
         for (int i = 0; i < 100 && anyButtonDown(); ++i)
             QTest::qWait(5);
     });
+}
+
+void LearnerDriver::quickKeys()
+{
+    QWidget *target = keyTarget();
+    if (!target) {
+        typeRandomKeys();
+        return;
+    }
+    // The access keys of the window's buttons on show (not "&End", which ends the program).
+    QString letters;
+    const QList<QAbstractButton *> buttons = target->window()->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons) {
+        const QString text = button->text();
+        const qsizetype amp = text.indexOf(u'&');
+        if (!button->isVisible() || amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar c = text.at(amp + 1).toLower();
+        if (!letters.contains(c) && !(qobject_cast<MainMenu *>(target->window()) && c == u'e'))
+            letters += c;
+    }
+    if (letters.isEmpty()) {
+        pressAccessKey();
+        return;
+    }
+    // An access key, and before its click has come (a tenth of a second), another key.
+    m_shortPause = true;
+    pressAccessKeyOf(letters.at(below(int(letters.size()))));
+    const int roll = below(100);
+    if (roll < 45) {
+        pressKey(Qt::Key_Return, Qt::NoModifier, u"Enter"_s);
+    } else if (roll < 90) {
+        pressAccessKeyOf(letters.at(below(int(letters.size()))));
+    } else {
+        pressKey(Qt::Key_Space, Qt::NoModifier, u"Space"_s);
+    }
 }
 
 void LearnerDriver::activateAnyWindow()
@@ -758,15 +933,23 @@ void LearnerDriver::closeByFrame()
         return;
     QPointer<QWidget> w = oneOf(windows);
     const bool background = w->objectName() == u"hatter";
-    step(u"closes %1 by its frame"_s.arg(w->objectName()), [this, w, background] {
+    const bool main = MainWindowNames.contains(w->objectName());
+    step(u"closes %1 by its frame"_s.arg(w->objectName()), [this, w, background, main] {
         const bool closed = w->close();
         if (closed && background)
             m_backgroundExpected = false;
+        if (closed && main)
+            m_mainExpected = false;
     });
 }
 
 void LearnerDriver::splashTimerFires()
 {
+    // At the real-time pace the splash's own timer ends it.
+    if (realTime()) {
+        step(u"waits for the splash to end"_s, [] {});
+        return;
+    }
     step(u"waits until the splash's time is up"_s, [] {
         if (AboutWindow *about = AboutWindow::instance(); about && about->splashTimer->isActive())
             about->endSplash();
@@ -782,8 +965,12 @@ void LearnerDriver::clickWidget(QWidget *widget, const QString &label)
         ? at
         : widget->rect().center();
     step(u"click %1"_s.arg(label), [target, where] {
+        // The press and the release of QTest::mouseClick(), but the release only while the
+        // widget lives: the press may have set off work that removed it.
         if (target)
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, where);
+            QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, where);
+        if (target)
+            QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, where);
     });
 }
 
@@ -794,7 +981,10 @@ void LearnerDriver::step(const QString &label, const std::function<void()> &inpu
     note(u' ' + label);
     const Before before = takeBefore();
     input();
-    settle();
+    if (realTime())
+        pause();
+    else
+        settle();
     ++m_tally.steps;
     afterStep(before);
 }
@@ -813,6 +1003,21 @@ void LearnerDriver::settle()
         QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void LearnerDriver::pause()
+{
+    // Bursts of quick keys and slower moments, never more than 150 ms: about three pauses
+    // in four are under 100 ms. A quick key follows the one before within 60 ms.
+    const int ms = std::exchange(m_shortPause, false) ? below(61)
+        : chance(0.4)                                 ? below(30)
+                                                      : 30 + below(121);
+    ++m_tally.pauses;
+    if (ms < 100)
+        ++m_tally.pausesUnder100Ms;
+    // Runs every event that comes due meanwhile and the deletions of closed windows. After
+    // End nothing more runs: the program has stopped.
+    (void)QTest::qWaitFor([this] { return m_programEnded; }, ms);
 }
 
 LearnerDriver::Before LearnerDriver::takeBefore() const
@@ -834,6 +1039,10 @@ LearnerDriver::Before LearnerDriver::takeBefore() const
         before.openingEmpty = missing->openingBox->text().isEmpty();
         before.itemIndex = s.itemIndex;
         before.sentenceEnds = s.sentenceEndList;
+        if (realTime()) {
+            before.log = missing->logBox->toPlainText();
+            before.logFocused = QApplication::focusWidget() == missing->logBox;
+        }
     } else if (auto *gaps = qobject_cast<GapTextWindow *>(main)) {
         before.gaps = gaps;
         for (int i = 0; i < GapCount; ++i)
@@ -868,9 +1077,21 @@ void LearnerDriver::afterStep(const Before &before)
         if (BackgroundWindow::instance() && BackgroundWindow::instance()->isVisible())
             fail(u"the background is still there after End"_s);
         // End asks the event loop to stop; outside QApplication::exec() that only means
-        // that no further event loop will run, and the driver runs none.
+        // that no further event loop will run, and the driver runs none. At the real-time
+        // pace the boxes run their own loops, so the request is cleared.
+        if (realTime())
+            clearQuitRequest();
         launchProgram();
         return;
+    }
+    if (realTime()) {
+        // Back from the input and the pause: every box has been closed.
+        for (const OpenBox &open : m_boxes) {
+            if (open.box && open.box->isVisible())
+                fail(u"the box %1 is still open, with the program running beside it"_s.arg(
+                    open.label));
+        }
+        giveFocusBack(pruneBoxes(), true);
     }
     checkWindows();
     checkDrill(before);
@@ -880,6 +1101,8 @@ void LearnerDriver::afterStep(const Before &before)
 
 void LearnerDriver::checkMessages()
 {
+    if (!m_recorder)
+        return;
     for (const MessageRecorder::Entry &e : std::as_const(m_recorder->entries)) {
         if (e.kind != MessageRecorder::Entry::Kind::Message)
             continue;
@@ -936,6 +1159,23 @@ void LearnerDriver::checkWindows()
         m_lastMain = main;
         ++m_tally.windowsOpened;
     }
+    if (!realTime())
+        return;
+
+    // Once the splash has gone, the main menu or an exercise is on show until the learner
+    // closes it by its frame.
+    const bool splashUp = AboutWindow::instance() && app().aboutShownOnce == 0;
+    if (splashUp && m_clock.elapsed() - m_launchedAt > SplashLimitMs)
+        fail(u"the splash is still on screen %1 s after the start"_s.arg(SplashLimitMs / 1000));
+    if (!splashUp && !m_splashOver) {
+        m_splashOver = true;
+        m_mainExpected = true;
+    }
+    if (mainWindow())
+        m_mainExpected = true;
+    else if (m_mainExpected)
+        fail(u"no window on show: %1 went, and the learner did not close it"_s.arg(
+            m_lastMain ? m_lastMain->objectName() : u"the window"_s));
 }
 
 void LearnerDriver::checkDrill(const Before &before)
@@ -972,6 +1212,10 @@ void LearnerDriver::checkDrill(const Before &before)
             fail(u"the expected answer \"%1\" is not the generator's"_s.arg(s.expectedAnswer));
     }
 
+    if (realTime()) {
+        checkDrillHistory();
+        return;
+    }
     if (!drill || drill != before.drill)
         return;
     const QString now = drill->historyBox->toPlainText();
@@ -1027,6 +1271,10 @@ void LearnerDriver::checkMissingWord(const Before &before)
                      .arg(s.itemIndex));
     }
 
+    if (realTime()) {
+        checkMissingWordLog(before);
+        return;
+    }
     if (!missing || missing != before.missing)
         return;
     for (int i = 0; i < ItemCount; ++i) {
@@ -1072,14 +1320,279 @@ void LearnerDriver::checkGapText(const Before &before)
         if (gap->isEnabled())
             continue;
         ++solved;
-        if (gaps != before.gaps || !before.gapEnabled.at(std::size_t(i)))
-            continue;
-        ++m_tally.gapsAccepted;
-        if (!gapAnswerAccepted(i, gap->text(), gapAnswer(i)))
+        const bool solvedNow = gaps == before.gaps && before.gapEnabled.at(std::size_t(i));
+        if (solvedNow)
+            ++m_tally.gapsAccepted;
+        // At the real-time pace a gap may have been solved by a click that came due at
+        // any moment: every solved gap is looked at, every time.
+        if ((solvedNow || realTime()) && !gapAnswerAccepted(i, gap->text(), gapAnswer(i)))
             fail(u"\"%1\" was accepted for gap %2"_s.arg(visible(gap->text())).arg(i));
     }
     if (solved > s.solvedCount)
         fail(u"%1 gaps solved on screen, SolvedCount %2"_s.arg(solved).arg(s.solvedCount));
+}
+
+void LearnerDriver::checkDrillHistory()
+{
+    auto *drill = qobject_cast<DrillWindow *>(mainWindow());
+    if (!drill) {
+        m_verifiedHistory.clear();
+        return;
+    }
+    const DrillState &s = session().drill;
+    const QString now = drill->historyBox->toPlainText();
+    if (drill->itemOnShow()) {
+        const qsizetype firstTries = now.count(u"; "_s) - now.count(u"*; "_s);
+        if (firstTries != s.correctCount)
+            fail(u"%1 answers at the first try in the history, CorrectCount %2"_s.arg(firstTries)
+                     .arg(s.correctCount));
+    }
+    const qsizetype from = now.startsWith(m_verifiedHistory) ? m_verifiedHistory.size() : 0;
+    const QString fresh = now.mid(from);
+    if (fresh.isEmpty())
+        return;
+    if (!fresh.endsWith(u"; "_s)) {
+        fail(u"the history ends in \"%1\""_s.arg(visible(fresh.right(40))));
+        return;
+    }
+    const QStringList entries = fresh.left(fresh.size() - 2).split(u"; "_s);
+    for (QString entry : entries) {
+        ++m_tally.drillAccepted;
+        const bool starred = entry.endsWith(u'*');
+        if (starred)
+            entry.chop(1);
+        const QList<int> rows = drillFormRows().value(normalForm(entry));
+        // An answer right at the first try took its row out of the run's set.
+        const bool fits = std::any_of(rows.cbegin(), rows.cend(),
+            [&](int row) { return starred || s.nounTable.isRowEmpty(row); });
+        if (!fits)
+            fail(u"\"%1\" in the history is no form of %2"_s.arg(
+                visible(entry), starred ? u"any noun"_s : u"a noun the run has taken out"_s));
+    }
+    m_verifiedHistory = now;
+}
+
+void LearnerDriver::checkMissingWordLog(const Before &before)
+{
+    auto *missing = qobject_cast<MissingWordWindow *>(mainWindow());
+    if (!missing)
+        return;
+    const MissingWordState &s = session().missingWord;
+    if (!missing->restBox->text().isEmpty()) {
+        const QString &word = s.wordList.at(std::size_t(s.itemIndex));
+        const QString hint = isHintItem(s.itemIndex) ? u"  "_s + word + u"..."_s : word;
+        if (missing->hintLabel->text() != hint)
+            fail(u"the hint \"%1\" is not item %2's"_s.arg(missing->hintLabel->text())
+                     .arg(s.itemIndex));
+    }
+    // The learner may write into the log too; when the step did not, whatever was added at
+    // its end is sentences rightly completed, whichever click completed them.
+    if (missing != before.missing || before.logFocused)
+        return;
+    const QString now = missing->logBox->toPlainText();
+    if (now.size() <= before.log.size() || !now.startsWith(before.log))
+        return;
+    const QStringList lines = now.mid(before.log.size()).split(u'\n', Qt::SkipEmptyParts);
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        ++m_tally.missingAccepted;
+        if (!missingWordLogLines().contains(normalForm(line)))
+            fail(u"the log took \"%1\", no sentence of the exercise rightly completed"_s.arg(
+                visible(line, 80)));
+    }
+}
+
+void LearnerDriver::noteBox(QWidget *widget)
+{
+    auto *box = qobject_cast<QMessageBox *>(widget);
+    for (const OpenBox &open : m_boxes) {
+        if (open.box == widget)
+            return;
+    }
+    if (!box)
+        return;
+    pruneBoxes();
+    if (m_boxes.empty()) {
+        m_windowsBehindBoxes.clear();
+        m_namesBehindBoxes.clear();
+        for (QWidget *w : framedWindows()) {
+            m_windowsBehindBoxes.append(w);
+            m_namesBehindBoxes.append(w->objectName());
+        }
+    }
+
+    OpenBox open;
+    open.box = box;
+    QWidget *owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    open.owner = owner;
+    open.ownerName = owner ? owner->objectName() : QString();
+    open.label = u"\"%1\" of %2"_s.arg(visible(box->text(), 30), windowName(owner));
+    open.openedAt = m_clock.elapsed();
+    // A box is read before it is closed; now and then Enter is hit again at once.
+    const int roll = below(100);
+    const int reading = roll < 15 ? 40 + below(110)
+        : roll < 85               ? 150 + below(650)
+                                  : 800 + below(1200);
+    open.dueAt = open.openedAt + reading;
+    note(u" <box %1>"_s.arg(open.label));
+
+    const QString title = box->windowTitle();
+    if (box->text().isEmpty() || title.isEmpty())
+        fail(u"a message box without title or text"_s);
+    if (!title.startsWith(app().msgTitle) && title != AboutWindow::InformationTitle)
+        fail(u"a message box titled \"%1\""_s.arg(title));
+    if (!owner)
+        fail(u"the box %1 belongs to no window"_s.arg(open.label));
+    if (box->text() == app().msgWrong)
+        ++m_tally.wrongAnswers;
+    if (box->icon() == QMessageBox::Critical) {
+        ++(open.ownerName == u"d1"        ? m_tally.drillCompletions
+                : open.ownerName == u"d4" ? m_tally.missingCompletions
+                                          : m_tally.gapCompletions);
+    }
+    m_boxes.push_back(open);
+}
+
+QString LearnerDriver::windowsChangedBehindBoxes() const
+{
+    const QList<QWidget *> now = framedWindows();
+    QStringList names;
+    for (const QWidget *w : now)
+        names.append(w->objectName());
+    bool same = now.size() == m_windowsBehindBoxes.size();
+    for (qsizetype i = 0; same && i < now.size(); ++i)
+        same = now.at(i) == m_windowsBehindBoxes.at(i);
+    if (same)
+        return {};
+    return u"the windows behind the box changed from [%1] to [%2]"_s.arg(
+        m_namesBehindBoxes.join(u", "), names.join(u", "));
+}
+
+QWidget *LearnerDriver::pruneBoxes()
+{
+    QWidget *owner = nullptr;
+    for (const OpenBox &open : m_boxes) {
+        if (!open.box || !open.box->isVisible())
+            owner = open.owner;
+    }
+    const std::size_t before = m_boxes.size();
+    std::erase_if(m_boxes, [](const OpenBox &o) { return !o.box || !o.box->isVisible(); });
+    m_tally.boxesClosed += int(before - m_boxes.size());
+    return m_boxes.empty() ? owner : nullptr;
+}
+
+void LearnerDriver::giveFocusBack(QWidget *owner, bool now)
+{
+    // As the window manager does: once the last box has gone, the window it belonged to
+    // is active again (the offscreen platform leaves no window active).
+    if (!owner || !owner->isVisible() || QApplication::activeWindow())
+        return;
+    owner->activateWindow();
+    // The activation arrives as an event; outside every box the driver takes it at once,
+    // and whatever waited for the box with it, as the event loop would.
+    if (now)
+        settle();
+}
+
+void LearnerDriver::tendBoxes()
+{
+    const qint64 now = m_clock.elapsed();
+    for (const OpenBox &open : m_boxes) {
+        if (!open.box || !open.box->isVisible())
+            continue;
+        if (!open.ownerName.isEmpty() && !open.owner)
+            fail(u"%1 was destroyed under its own box %2"_s.arg(open.ownerName, open.label));
+    }
+    giveFocusBack(pruneBoxes(), false);
+    if (m_boxes.empty())
+        return;
+
+    // A box is modal: nothing behind it opens or closes while it is up.
+    if (const QString changed = windowsChangedBehindBoxes(); !changed.isEmpty())
+        fail(changed);
+
+    for (OpenBox &open : m_boxes) {
+        if (now - open.openedAt <= BoxOpenLimitMs && open.presses <= BoxPressLimit)
+            continue;
+        fail(u"the box %1 is still open after %2 ms and %3 tries to close it"_s.arg(open.label)
+                 .arg(now - open.openedAt)
+                 .arg(open.presses));
+        // Out of the box's loop, so that the failure is reported rather than the run hanging.
+        if (auto *box = qobject_cast<QMessageBox *>(open.box.data()))
+            box->done(QMessageBox::Ok);
+        open.dueAt = now + 1000;
+    }
+
+    // The learner answers the box on top, the one that has the keyboard.
+    QWidget *top = QApplication::activeModalWidget();
+    for (OpenBox &open : m_boxes) {
+        if (open.box != top || now < open.dueAt)
+            continue;
+        // Until the learner's move has been made, no second one.
+        open.dueAt = std::numeric_limits<qint64>::max();
+        // From a timer of its own: a move that opens another box must not hold up this one,
+        // which keeps watching the boxes.
+        QPointer<QWidget> box = open.box;
+        QTimer::singleShot(0, &m_boxTimer, [this, box] { respondToBox(box); });
+    }
+}
+
+void LearnerDriver::respondToBox(QPointer<QWidget> box)
+{
+    if (!box || !box->isVisible())
+        return;
+    auto it = std::find_if(
+        m_boxes.begin(), m_boxes.end(), [&](const OpenBox &o) { return o.box == box; });
+    if (it == m_boxes.end())
+        return;
+    const qint64 now = m_clock.elapsed();
+    const qint64 shownFor = now - it->openedAt;
+    QWidget *target = box->focusWidget() ? box->focusWidget() : box.data();
+    const int roll = below(100);
+    // The moves below may run anything, more boxes included: the entry is settled first.
+    if (roll < 12) {
+        it->dueAt = now + below(151);
+        const bool alt = chance(0.5);
+        const int letter = below(26);
+        note(u" (%1%2 into the box)"_s.arg(alt ? u"Alt+"_s : QString(), QChar(u'A' + letter)));
+        QTest::keyClick(
+            target, Qt::Key(Qt::Key_A + letter), alt ? Qt::AltModifier : Qt::NoModifier);
+        return;
+    }
+    ++it->presses;
+    it->dueAt = now + 300 + below(600);
+    if (roll < 55) {
+        note(u" (Enter after %1 ms)"_s.arg(shownFor));
+        QTest::keyClick(target, Qt::Key_Return);
+    } else if (roll < 67) {
+        note(u" (Space after %1 ms)"_s.arg(shownFor));
+        QTest::keyClick(target, Qt::Key_Space);
+    } else if (roll < 77) {
+        note(u" (Escape after %1 ms)"_s.arg(shownFor));
+        QTest::keyClick(target, Qt::Key_Escape);
+    } else if (roll < 93) {
+        auto *messageBox = qobject_cast<QMessageBox *>(box.data());
+        QPointer<QWidget> ok = messageBox ? messageBox->button(QMessageBox::Ok) : nullptr;
+        note(u" (clicks OK after %1 ms)"_s.arg(shownFor));
+        if (ok)
+            QTest::mousePress(ok, Qt::LeftButton);
+        if (ok)
+            QTest::mouseRelease(ok, Qt::LeftButton);
+    } else {
+        note(u" (closes the box by its frame after %1 ms)"_s.arg(shownFor));
+        box->close();
+    }
+}
+
+void LearnerDriver::clearQuitRequest()
+{
+    // After QApplication::exit() every event loop that starts returns at once, a box's too.
+    // One turn of the application's own loop ends and leaves the loops free again.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
 }
 
 } // namespace zumpo::soak

@@ -1,16 +1,29 @@
 // The random learner: seeded runs through the real windows, every invariant checked after
-// each key press and click.
+// each key press and click, at two paces.
 //
+// randomLearner waits for every delayed click and answers every box at once.
 // ZUMPO_SOAK_ACTIONS sets the number of actions over all seeds (default 9000), and
 // ZUMPO_SOAK_SEEDS a comma-separated list of seeds (default 1 to 6); the actions are shared
 // out evenly among the seeds. A failure prints its seed, its action count and the actions;
 // ZUMPO_SOAK_SEEDS=<seed> ZUMPO_SOAK_ACTIONS=<count> replays it. Each seed's actions are
 // also written, as they are played, to soak-seed-<seed>.log in the working directory.
+//
+// realTimeLearner plays at a fast learner's speed, with the real timers and real message
+// boxes that it reads and closes. ZUMPO_SOAK_REALTIME_SECONDS sets its length over all seeds
+// (default 30) and ZUMPO_SOAK_REALTIME_SEEDS its seeds (default 1 and 2); a long run takes
+// further seeds, two minutes each. The seed chooses the actions, but timing makes each run
+// its own, so a failure is replayed by running its seed again, as long as it takes; its
+// actions are written to soak-realtime-seed-<seed>.log. CTest runs the two paces as tst_soak
+// and tst_soak_realtime and stops a test after ten minutes; for a longer run call the test
+// itself, e.g. QT_QPA_PLATFORM=offscreen ZUMPO_SOAK_REALTIME_SECONDS=3600
+// build/asan/tests/soak/tst_soak realTimeLearner.
 
 #include "learner_driver.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using zumpo::soak::LearnerDriver;
@@ -19,10 +32,11 @@ namespace
 {
 
 constexpr int DefaultActions = 9000;
+constexpr int DefaultRealTimeSeconds = 30;
 
-QList<quint64> seeds()
+QList<quint64> seeds(const char *variable, const QList<quint64> &byDefault)
 {
-    const QString listed = qEnvironmentVariable("ZUMPO_SOAK_SEEDS");
+    const QString listed = qEnvironmentVariable(variable);
     QList<quint64> found;
     for (const QString &part : listed.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -30,9 +44,7 @@ QList<quint64> seeds()
         if (ok)
             found.append(seed);
     }
-    if (found.isEmpty())
-        found = {1, 2, 3, 4, 5, 6};
-    return found;
+    return found.isEmpty() ? byDefault : found;
 }
 
 int totalActions()
@@ -42,9 +54,25 @@ int totalActions()
     return ok && actions > 0 ? actions : DefaultActions;
 }
 
-QString logPath(quint64 seed)
+QString logPath(quint64 seed, const QString &pace = u"soak"_s)
 {
-    return QDir::current().filePath(u"soak-seed-%1.log"_s.arg(seed));
+    return QDir::current().filePath(u"%1-seed-%2.log"_s.arg(pace).arg(seed));
+}
+
+int realTimeMilliseconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("ZUMPO_SOAK_REALTIME_SECONDS", &ok);
+    return 1000 * (ok && seconds > 0 ? seconds : DefaultRealTimeSeconds);
+}
+
+void printActions(const QStringList &played, const QString &log)
+{
+    const qsizetype from = played.size() > 2000 ? played.size() - 300 : 0;
+    if (from > 0)
+        qInfo("... the first %lld actions are in %s", qlonglong(from), qPrintable(log));
+    for (qsizetype i = from; i < played.size(); ++i)
+        qInfo("%s", qPrintable(played.at(i)));
 }
 
 } // namespace
@@ -53,10 +81,21 @@ class TestSoak : public QObject
 {
     Q_OBJECT
 
+public:
+    // A crash of the program under test can leave the heap locked; Qt Test's stack dump,
+    // which forks a debugger, would then hang until the time-out instead of failing.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_DISABLE_STACK_DUMP"))
+            qputenv("QTEST_DISABLE_STACK_DUMP", "1");
+    }
+
 private Q_SLOTS:
     void sameSeedPlaysTheSameRun();
     void randomLearner_data();
     void randomLearner();
+    void realTimeLearner_data();
+    void realTimeLearner();
 };
 
 void TestSoak::sameSeedPlaysTheSameRun()
@@ -88,7 +127,7 @@ void TestSoak::randomLearner_data()
 {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("actions");
-    const QList<quint64> all = seeds();
+    const QList<quint64> all = seeds("ZUMPO_SOAK_SEEDS", {1, 2, 3, 4, 5, 6});
     const int total = totalActions();
     for (qsizetype i = 0; i < all.size(); ++i) {
         // The first seeds take the remainder, so that the counts add up to the total.
@@ -108,11 +147,7 @@ void TestSoak::randomLearner()
     qInfo("seed %llu: %s", seed, qPrintable(driver.tally().summary()));
     if (!failure.isEmpty()) {
         const QStringList &played = driver.actions();
-        const qsizetype from = played.size() > 2000 ? played.size() - 300 : 0;
-        if (from > 0)
-            qInfo("... the first %lld actions are in %s", qlonglong(from), qPrintable(log));
-        for (qsizetype i = from; i < played.size(); ++i)
-            qInfo("%s", qPrintable(played.at(i)));
+        printActions(played, log);
         QFAIL(qPrintable(u"seed %1, action %2: %3\n   replay: ZUMPO_SOAK_SEEDS=%1 "
                          u"ZUMPO_SOAK_ACTIONS=%2 tst_soak randomLearner"_s.arg(seed)
                              .arg(played.size())
@@ -124,6 +159,44 @@ void TestSoak::randomLearner()
         const auto &t = driver.tally();
         QVERIFY2(t.drillAccepted + t.missingAccepted + t.gapsAccepted > 0, qPrintable(t.summary()));
     }
+}
+
+void TestSoak::realTimeLearner_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("milliseconds");
+    QList<quint64> all = seeds("ZUMPO_SOAK_REALTIME_SEEDS", {1, 2});
+    const int total = realTimeMilliseconds();
+    // Rows of two minutes at most, since Qt Test stops a test function after five: a long
+    // run takes the seeds after the last one given.
+    constexpr int LongestRow = 120'000;
+    while (qsizetype(total) > all.size() * LongestRow)
+        all.append(*std::max_element(all.cbegin(), all.cend()) + 1);
+    for (const quint64 seed : std::as_const(all))
+        QTest::addRow("seed %llu", seed) << seed << int(total / all.size());
+}
+
+void TestSoak::realTimeLearner()
+{
+    QFETCH(quint64, seed);
+    QFETCH(int, milliseconds);
+    const QString log = logPath(seed, u"soak-realtime"_s);
+    qInfo(
+        "seed %llu: %d ms at a real-time pace, logged to %s", seed, milliseconds, qPrintable(log));
+    LearnerDriver driver(seed, log, zumpo::soak::Pace::RealTime);
+    const QString failure = driver.runFor(std::chrono::milliseconds(milliseconds));
+    const auto &t = driver.tally();
+    qInfo("seed %llu: %s", seed, qPrintable(t.summary()));
+    if (!failure.isEmpty()) {
+        printActions(driver.actions(), log);
+        QFAIL(qPrintable(u"seed %1, action %2: %3\n   run again: ZUMPO_SOAK_REALTIME_SEEDS=%1 "
+                         u"tst_soak realTimeLearner"_s.arg(seed)
+                             .arg(driver.actions().size())
+                             .arg(failure)));
+    }
+    // Real boxes came up and the learner closed them.
+    if (milliseconds >= 5000)
+        QVERIFY2(t.boxesClosed > 0, qPrintable(t.summary()));
 }
 
 QTEST_MAIN(TestSoak)

@@ -1,0 +1,776 @@
+#!/usr/bin/env python3
+"""A random learner from outside the process.
+
+Starts the built program on a virtual X server of its own (Xvfb, on a free display) with the
+Openbox window manager and plays it with real X key and mouse events (xdotool) at a fast
+learner's speed: access keys, quick access-key combinations, Tab, answers typed right and
+wrong with the ASCII keys that give Hungarian letters, Enter, clicks on controls and into the
+text, message boxes read and closed, windows switched and closed by the window manager.
+
+It fails when the program ends abnormally (a signal or a non-zero exit status), when its
+standard error holds a sanitizer report, when one of its windows stops answering the window
+manager's ping (_NET_WM_PING, sent every few seconds), when the main menu and an exercise
+window, or two exercise windows, stay on screen together, or when it keeps running with no
+window left. A program ended by the learner ("&End", or every window closed) is started
+again, as a learner would.
+
+    outside_learner.py PROGRAM [--seconds N] [--seed N]
+
+ZUMPO_OUTSIDE_SECONDS sets the length (default 60 s) and ZUMPO_OUTSIDE_SEED the seed (by
+default one is drawn). The seed is printed; the same seed plays the same learner again, but
+what it meets depends on the timing of each run, so a failure may take a few runs to come
+back. Every event is logged to outside-learner-seed-<seed>.log in the working directory. The program's sanitizer options are taken from the environment,
+with UBSan told to halt on its first report; its standard error is kept and searched for
+sanitizer reports.
+
+Exit status: 0 passed, 1 failed, 77 skipped (the display tools cannot run here).
+"""
+
+import argparse
+import os
+import random
+import re
+import secrets
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+try:
+    from Xlib import X, Xatom, display, error as xerror
+    from Xlib.protocol import event as xevent
+except ImportError:
+    # Debian's python3-xlib serves the system's interpreter; another python3 first on the
+    # PATH (a pyenv, a virtualenv) does not see it.
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+    X = None
+
+# How long a window may take to answer a ping, and the program to end once its last window
+# has gone: generous, for a sanitizer build on a loaded machine.
+PING_EVERY = 3.0
+PING_LIMIT = 15.0
+NO_WINDOW_LIMIT = 15.0
+START_LIMIT = 30.0
+# The main menu and the exercise windows come one at a time; in a move between two of them
+# both are on screen for an instant only.
+SEVERAL_MAIN_LIMIT = 3.0
+
+MENU_TITLE = "  Zump\u00f3! --- 11. lecke"
+ABOUT_TITLE = "  About Zump\u00f3!"
+BACKGROUND_TITLE = "   Z U M P \u00d3  !"
+
+# Places of the controls a learner clicks, in twips of the client area (1440 to the inch,
+# 15 to a pixel at 96 dpi): left, top, width, height.
+TWIPS_PER_PIXEL = 15
+CLIENT_SIZE = {
+    "menu": (5985, 6915),
+    "d1": (9210, 5880),
+    "d4": (9225, 5880),
+    "d5": (9210, 5880),
+    "about": (5445, 3405),
+}
+
+
+def grid(lefts, fourth):
+    widths = [615, 615, 615, fourth]
+    row1 = {name: (lefts[i], 0, widths[i], 495) for i, name in enumerate(["1a", "1b", "1c", "1a-c"])}
+    row2 = {name: (lefts[i], 480, widths[i], 495) for i, name in enumerate(["2", "blank 2", "4", "blank 4"])}
+    return {**row1, **row2}
+
+
+CONTROLS = {
+    "menu": {
+        **{
+            "row " + name: (240, top, 1215, 510)
+            for name, top in zip(
+                ["1a", "1b", "1c", "1a-c", "2", "3", "4", "6"], range(1200, 5401, 600)
+            )
+        },
+        "End": (2280, 6240, 1215, 495),
+    },
+    "d1": {
+        "Start": (0, 0, 1095, 495),
+        "Solution": (1080, 0, 1095, 495),
+        "Exit": (2160, 0, 1095, 495),
+        "Help": (3240, 0, 1095, 495),
+        **grid([6600, 7200, 7800, 8400], 855),
+        "history": (240, 1080, 8655, 2535),
+        "answer box": (3840, 4200, 2415, 495),
+        "Next": (4200, 4800, 1215, 495),
+        "Plus": (7320, 4800, 735, 495),
+        "Char": (120, 5280, 735, 495),
+    },
+    "d4": {
+        "Start": (0, 0, 1215, 495),
+        "Help": (1200, 0, 1215, 495),
+        "Exit": (2400, 0, 1215, 495),
+        "Solution": (3600, 0, 1215, 495),
+        **grid([6720, 7320, 7920, 8520], 735),
+        "log": (240, 960, 8775, 2175),
+        "opening": (0, 3960, 2775, 405),
+        "answer box": (2760, 3960, 3255, 405),
+        "rest": (6000, 3960, 3135, 405),
+        "Next": (4080, 4440, 1215, 495),
+        "Plus": (8160, 4920, 975, 495),
+        "Char": (120, 5400, 855, 495),
+    },
+    "d5": {
+        "Start": (0, 0, 1095, 495),
+        "Solution": (1080, 0, 1095, 495),
+        "Help": (2160, 0, 1095, 495),
+        "Exit": (3240, 0, 1095, 495),
+        **grid([6600, 7200, 7800, 8400], 855),
+        "Next": (3840, 5040, 1095, 495),
+        "Char": (0, 5400, 735, 495),
+    },
+    "about": {
+        "OK": (360, 2760, 855, 375),
+        "information icon": (4800, 2760, 360, 360),
+    },
+}
+# The text of exercise 4: nine rows of gaps and fixed pieces.
+GAP_TEXT_AREA = (0, 1080, 9210, 4275)
+
+ACCESS_KEYS = {
+    "menu": "abc1234",
+    "d1": "sonpcheabc124",
+    "d4": "slnpcheabc124",
+    "d5": "soncheabc124",
+    "about": "o",
+}
+
+# Keys of an English keyboard that the answer boxes turn into Hungarian letters, as xdotool
+# names them; the letters themselves, typed on a Hungarian layout.
+ASCII_KEYSYMS = {
+    "'": "apostrophe", ";": "semicolon", "`": "grave", "=": "equal", "0": "0",
+    "[": "bracketleft", "]": "bracketright", "-": "minus", "\\": "backslash",
+    '"': "quotedbl", ":": "colon", "~": "asciitilde", "+": "plus", ")": "parenright",
+    "{": "braceleft", "}": "braceright", "_": "underscore", "|": "bar", " ": "space",
+    ".": "period", ",": "comma", "?": "question", "*": "asterisk",
+}
+HUNGARIAN_KEYSYMS = [
+    "aacute", "eacute", "iacute", "oacute", "odiaeresis", "odoubleacute", "uacute",
+    "udiaeresis", "udoubleacute", "Aacute", "Eacute", "Odiaeresis", "Udiaeresis",
+]
+
+# What a learner types behind the word in the box: the endings of the three persons, some
+# with the keys for ü, ö, á, é, and a few slips.
+ENDINGS = [
+    "nk", "unk", "-nk", "'nk", ";nk", "tok", "otok", "atok", "etek", "0t0k", "'tok", ";tek",
+    "uk", "juk", "-k", "j-k", "'juk", ";j-k", "unkban", "j-kb[l", "uk'", "tek", "nk ",
+]
+PRONOUNS = ["Nek-nk", "Nektek", "Nekik", ")n0knek", "nek-nk", "Nekunk", "Neki"]
+
+
+def keysym(ch):
+    if ch.isalnum() and ch.isascii():
+        return ch
+    return ASCII_KEYSYMS.get(ch, "space")
+
+
+class Failure(Exception):
+    pass
+
+
+class Log:
+    def __init__(self, path):
+        self.file = open(path, "w", encoding="utf-8")
+        self.start = time.monotonic()
+        self.recent = []
+
+    def __call__(self, text):
+        line = "%8.3f %s" % (time.monotonic() - self.start, text)
+        self.file.write(line + "\n")
+        self.file.flush()
+        self.recent.append(line)
+        del self.recent[:-120]
+
+
+class XServer:
+    """Xvfb on a display number it picks itself, with a cookie of its own, and Openbox."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.processes = []
+        self.env = None
+
+    def start(self):
+        auth = os.path.join(self.workdir, "Xauthority")
+        cookie = secrets.token_hex(16)
+        open(auth, "wb").close()
+        # The server takes its cookie from the file as it starts, before the display number
+        # is known; the entry under the number, for the clients, follows.
+        subprocess.run(["xauth", "-q", "-f", auth, "add", ":0", "MIT-MAGIC-COOKIE-1", cookie], check=True)
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-dpi", "96",
+             "-nolisten", "tcp", "-auth", auth],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.workdir, "xvfb.log"), "w"))
+        self.processes.append(xvfb)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 30
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], 1)
+            if ready:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                number += chunk
+        os.close(read_end)
+        if not number.strip().isdigit():
+            raise Failure("Xvfb did not start (see %s)" % os.path.join(self.workdir, "xvfb.log"))
+        name = ":" + number.strip().decode()
+        subprocess.run(["xauth", "-q", "-f", auth, "add", name, "MIT-MAGIC-COOKIE-1", cookie], check=True)
+        self.env = dict(os.environ, DISPLAY=name, XAUTHORITY=auth)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        openbox = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.workdir, "openbox.log"), "w"))
+        self.processes.append(openbox)
+        return name
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class Screen:
+    """What the learner sees of the program: its windows, which one is active, and whether
+    each still answers the window manager's ping."""
+
+    def __init__(self, name):
+        self.display = display.Display(name)
+        self.root = self.display.screen().root
+        # The pongs come back to the root window, to those that listen for its structure.
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
+        atom = lambda n: self.display.intern_atom(n)
+        self.WM_PROTOCOLS = atom("WM_PROTOCOLS")
+        self.WM_DELETE_WINDOW = atom("WM_DELETE_WINDOW")
+        self.NET_WM_PING = atom("_NET_WM_PING")
+        self.NET_CLIENT_LIST = atom("_NET_CLIENT_LIST")
+        self.NET_ACTIVE_WINDOW = atom("_NET_ACTIVE_WINDOW")
+        self.NET_WM_PID = atom("_NET_WM_PID")
+        self.NET_WM_NAME = atom("_NET_WM_NAME")
+        self.UTF8_STRING = atom("UTF8_STRING")
+        self.NET_WM_WINDOW_TYPE = atom("_NET_WM_WINDOW_TYPE")
+        self.DIALOG = atom("_NET_WM_WINDOW_TYPE_DIALOG")
+        self.NET_SUPPORTING_WM_CHECK = atom("_NET_SUPPORTING_WM_CHECK")
+        self.next_token = 1
+        self.pings = {}  # token -> (window id, title, time sent)
+        self.last_ping = 0.0
+
+    def wm_running(self):
+        prop = self.root.get_full_property(self.NET_SUPPORTING_WM_CHECK, Xatom.WINDOW)
+        return prop is not None and len(prop.value) > 0
+
+    def windows(self, pid):
+        """The program's managed windows: (id, kind, title, x, y, width, height), boxes last."""
+        found = []
+        try:
+            prop = self.root.get_full_property(self.NET_CLIENT_LIST, Xatom.WINDOW)
+        except xerror.XError:
+            return found
+        for wid in (prop.value if prop else []):
+            w = self.display.create_resource_object("window", wid)
+            try:
+                owner = w.get_full_property(self.NET_WM_PID, Xatom.CARDINAL)
+                if not owner or owner.value[0] != pid:
+                    continue
+                name = w.get_full_property(self.NET_WM_NAME, self.UTF8_STRING)
+                title = name.value.decode("utf-8", "replace") if name else ""
+                types = w.get_full_property(self.NET_WM_WINDOW_TYPE, Xatom.ATOM)
+                geometry = w.get_geometry()
+                origin = self.root.translate_coords(w, 0, 0)
+            except xerror.XError:
+                continue  # gone meanwhile
+            dialog = bool(types) and self.DIALOG in types.value
+            found.append((wid, kind_of(title, dialog), title, origin.x, origin.y,
+                          geometry.width, geometry.height))
+        found.sort(key=lambda w: w[1] == "box")
+        return found
+
+    def active(self):
+        prop = self.root.get_full_property(self.NET_ACTIVE_WINDOW, Xatom.WINDOW)
+        return prop.value[0] if prop and len(prop.value) else 0
+
+    def ping(self, windows):
+        now = time.monotonic()
+        for wid, kind, title, *_ in windows:
+            token = self.next_token
+            self.next_token += 1
+            w = self.display.create_resource_object("window", wid)
+            message = xevent.ClientMessage(
+                window=w, client_type=self.WM_PROTOCOLS,
+                data=(32, [self.NET_WM_PING, token, wid, 0, 0]))
+            try:
+                w.send_event(message, event_mask=0)
+            except xerror.XError:
+                continue
+            self.pings[token] = (wid, "%s \"%s\"" % (kind, title), now)
+        self.display.flush()
+        self.last_ping = now
+
+    def collect_pongs(self):
+        while self.display.pending_events():
+            e = self.display.next_event()
+            if e.type == X.ClientMessage and e.client_type == self.WM_PROTOCOLS:
+                _, data = e.data
+                if data[0] == self.NET_WM_PING:
+                    self.pings.pop(data[1], None)
+
+    def unanswered(self, live_ids):
+        """The pings past their limit to windows that are still there."""
+        now = time.monotonic()
+        late = []
+        for token, (wid, label, sent) in list(self.pings.items()):
+            if wid not in live_ids:
+                del self.pings[token]
+            elif now - sent > PING_LIMIT:
+                late.append((label, now - sent))
+        return late
+
+    def ask_to_close(self, wid):
+        """What the frame's close button does: WM_DELETE_WINDOW."""
+        w = self.display.create_resource_object("window", wid)
+        message = xevent.ClientMessage(
+            window=w, client_type=self.WM_PROTOCOLS,
+            data=(32, [self.WM_DELETE_WINDOW, X.CurrentTime, 0, 0, 0]))
+        try:
+            w.send_event(message, event_mask=0)
+            self.display.flush()
+        except xerror.XError:
+            pass
+
+
+def kind_of(title, dialog):
+    if dialog:
+        return "box"
+    if title == MENU_TITLE:
+        return "menu"
+    if title == ABOUT_TITLE:
+        return "about"
+    if title == BACKGROUND_TITLE:
+        return "background"
+    if title.endswith(": 1."):
+        return "d1"
+    if title.endswith(": 2.") or title == " ":
+        return "d4"
+    if title.endswith(": 4."):
+        return "d5"
+    return "other"
+
+
+SANITIZER_REPORT = re.compile(
+    r"ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
+
+
+class Program:
+    def __init__(self, path, env, workdir, log):
+        self.path = path
+        self.env = env
+        self.workdir = workdir
+        self.log = log
+        self.process = None
+        self.starts = 0
+        self.stderr_path = None
+
+    def start(self):
+        self.starts += 1
+        self.stderr_path = os.path.join(self.workdir, "program-%d.stderr" % self.starts)
+        self.process = subprocess.Popen(
+            [self.path], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=open(self.stderr_path, "w"))
+        self.log("program started (pid %d)" % self.process.pid)
+
+    def stderr(self):
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def check(self):
+        """Raises on a sanitizer report; returns the exit status once it has ended."""
+        text = self.stderr()
+        if SANITIZER_REPORT.search(text):
+            time.sleep(1)  # let the report finish
+            raise Failure("sanitizer report on the program's standard error:\n" + self.stderr()[-6000:])
+        status = self.process.poll()
+        if status is not None and status != 0:
+            what = "signal %s" % signal.Signals(-status).name if status < 0 else "exit status %d" % status
+            raise Failure("the program ended abnormally (%s); its standard error:\n%s" % (what, text[-6000:]))
+        return status
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Learner:
+    def __init__(self, rng, screen, program, env, log):
+        self.rng = rng
+        self.screen = screen
+        self.program = program
+        self.env = env
+        self.log = log
+        self.windows = []
+        self.box_seen = {}  # box id -> time first seen, time the learner acts
+        self.no_window_since = None
+        self.several_main_since = None
+        self.actions = 0
+        self.boxes_closed = 0
+
+    # -- input ---------------------------------------------------------------------------
+
+    def pause(self, quick=False):
+        """The time between two events: never over 150 ms, mostly under 100 ms."""
+        if quick:
+            return self.rng.uniform(0.0, 0.06)
+        return self.rng.uniform(0.0, 0.03) if self.rng.random() < 0.4 else self.rng.uniform(0.03, 0.15)
+
+    def xdotool(self, chain, label):
+        self.log(label + "  [" + " ".join(chain) + "]")
+        subprocess.run(["xdotool"] + chain, env=self.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+
+    def keys(self, keys, label, quick=False):
+        chain = []
+        for i, k in enumerate(keys):
+            if i:
+                chain += ["sleep", "%.3f" % self.pause(quick and i == 1)]
+            chain += ["key", k]
+        chain += ["sleep", "%.3f" % self.pause()]
+        self.xdotool(chain, label)
+
+    def type_text(self, text, label, end="Return"):
+        keys = [keysym(c) for c in text]
+        if end:
+            keys.append(end)
+        self.keys(keys, label)
+
+    def click(self, window, twips=None, label="", point=None):
+        wid, kind, title, x, y, width, height = window
+        if point is None:
+            left, top, w, h = twips
+            client_w, client_h = CLIENT_SIZE.get(kind, (width * TWIPS_PER_PIXEL, height * TWIPS_PER_PIXEL))
+            scale = width / (client_w / TWIPS_PER_PIXEL)
+            # The menu bar, where there is one, lies above the client area.
+            top_offset = height - client_h / TWIPS_PER_PIXEL * scale
+            px = x + (left + self.rng.uniform(0.2, 0.8) * w) / TWIPS_PER_PIXEL * scale
+            py = y + top_offset + (top + self.rng.uniform(0.2, 0.8) * h) / TWIPS_PER_PIXEL * scale
+        else:
+            px, py = x + point[0], y + point[1]
+        self.xdotool(["mousemove", str(int(px)), str(int(py)), "click", "1",
+                      "sleep", "%.3f" % self.pause()], "click %s on %s" % (label, kind))
+
+    # -- the learner's moves ---------------------------------------------------------------
+
+    def refresh(self):
+        self.windows = self.screen.windows(self.program.process.pid)
+        return self.windows
+
+    def window_of(self, wid):
+        for w in self.windows:
+            if w[0] == wid:
+                return w
+        return None
+
+    def play(self):
+        self.actions += 1
+        windows = self.refresh()
+        if not windows:
+            return self.wait_for_windows()
+        self.no_window_since = None
+        self.check_main_windows(windows)
+        boxes = [w for w in windows if w[1] == "box"]
+        if boxes:
+            return self.at_box(boxes[-1])
+        active = self.window_of(self.screen.active())
+        if active is None or active[1] in ("background", "other"):
+            mains = [w for w in windows if w[1] not in ("background", "other")]
+            if mains and self.rng.random() < 0.95:
+                return self.switch_to(self.rng.choice(mains))
+            if active is None:
+                return self.switch_to(self.rng.choice(windows))
+        self.in_window(active)
+
+    def check_main_windows(self, windows):
+        mains = [w for w in windows if w[1] in ("menu", "d1", "d4", "d5")]
+        if len(mains) < 2:
+            self.several_main_since = None
+            return
+        now = time.monotonic()
+        if self.several_main_since is None:
+            self.several_main_since = now
+        elif now - self.several_main_since > SEVERAL_MAIN_LIMIT:
+            raise Failure("%s on screen together for %.0f s" % (
+                " and ".join(w[1] for w in mains), now - self.several_main_since))
+
+    def wait_for_windows(self):
+        now = time.monotonic()
+        if self.no_window_since is None:
+            self.no_window_since = now
+        elif now - self.no_window_since > NO_WINDOW_LIMIT and self.program.process.poll() is None:
+            raise Failure("the program runs on with no window on screen for %.0f s" % (now - self.no_window_since))
+        time.sleep(0.05)
+
+    def switch_to(self, window):
+        roll = self.rng.random()
+        wid, kind, title, x, y, width, height = window
+        if roll < 0.5:
+            # A click on the title bar of the frame.
+            self.xdotool(["mousemove", str(x + width // 2), str(max(0, y - 8)), "click", "1",
+                          "sleep", "%.3f" % self.pause()], "click the title bar of %s" % kind)
+        elif roll < 0.8:
+            self.xdotool(["windowactivate", str(wid), "sleep", "%.3f" % self.pause()], "activate %s" % kind)
+        else:
+            self.keys(["alt+Tab"], "Alt+Tab")
+
+    def at_box(self, box):
+        wid, kind, title, x, y, width, height = box
+        now = time.monotonic()
+        seen = self.box_seen.get(wid)
+        if seen is None:
+            roll = self.rng.random()
+            reading = self.rng.uniform(0.04, 0.15) if roll < 0.15 else (
+                self.rng.uniform(0.15, 0.8) if roll < 0.85 else self.rng.uniform(0.8, 2.0))
+            self.box_seen[wid] = seen = [now, now + reading]
+            self.log("a box \"%s\" comes up" % title)
+        if self.screen.active() != wid and self.rng.random() < 0.5:
+            return self.click(box, label="the box", point=(width // 2, height // 2))
+        if now < seen[1]:
+            roll = self.rng.random()
+            if roll < 0.1:
+                parents = [w for w in self.windows if w[1] not in ("box", "background")]
+                if parents:
+                    # The window behind a box takes no input; the learner tries anyway.
+                    target = self.rng.choice(parents)
+                    return self.click(target, point=(self.rng.randrange(target[5]), self.rng.randrange(target[6])),
+                                      label="behind the box")
+            if roll < 0.2:
+                return self.keys([self.rng.choice(["alt+" + self.rng.choice("abcehns24"), "x", "Tab"])],
+                                 "a stray key at the box")
+            time.sleep(min(0.05, seen[1] - now))
+            return
+        seen[1] = now + self.rng.uniform(0.3, 0.9)  # in case this does not close it
+        roll = self.rng.random()
+        if roll < 0.45:
+            self.keys(["Return"], "Enter on the box")
+        elif roll < 0.6:
+            self.keys(["space"], "Space on the box")
+        elif roll < 0.7:
+            self.keys(["Escape"], "Escape on the box")
+        elif roll < 0.9:
+            # The OK button stands in the box's lower right corner.
+            self.click(box, label="the box's OK",
+                       point=(int(width * self.rng.uniform(0.6, 0.95)), int(height * self.rng.uniform(0.72, 0.95))))
+        else:
+            self.keys(["alt+F4"], "Alt+F4 on the box")
+        self.boxes_closed += 1
+
+    def in_window(self, window):
+        kind = window[1]
+        exercise = kind in ("d1", "d4", "d5")
+        others = [w for w in self.windows if w[0] != window[0]]
+        moves = [
+            # (weight, move): the exercise windows get most of the learner's time.
+            (12, lambda: self.access_key(window)),
+            (16 if exercise else 4, lambda: self.quick_keys(window)),
+            (8, lambda: self.keys([self.rng.choice(["Tab", "shift+Tab", "Return", "space", "Escape", "Up",
+                                                    "End", "BackSpace"])
+                                   for _ in range(self.rng.randint(1, 3))], "moving keys")),
+            (30 if exercise else 0, lambda: self.answer(window)),
+            (18 if kind != "background" else 2, lambda: self.click_control(window)),
+            (4, lambda: self.click(window, point=(self.rng.randrange(window[5]), self.rng.randrange(window[6])),
+                                   label="somewhere")),
+            (5 if others else 0, lambda: self.switch_to(self.rng.choice(others))),
+            (2 if exercise else 0, lambda: self.keys(["alt+o", "t"], "Options, On Top")),
+            (3 if kind == "menu" else 0,
+             lambda: self.keys(["alt+h", self.rng.choice(["a", "Return", "Escape"])], "Help menu")),
+            (0.5, lambda: self.keys(["alt+F4"], "Alt+F4: closes %s by its frame" % kind)),
+            (0.3 if kind == "menu" else 0, lambda: self.keys(["alt+e"], "Alt+E: End")),
+        ]
+        if kind == "about":
+            moves = [
+                (35, lambda: self.click(window, CONTROLS["about"]["information icon"], "the information icon")),
+                (35, lambda: self.click(window, CONTROLS["about"]["OK"], "OK")),
+                (10, lambda: self.keys(["alt+o"], "Alt+O")),
+                (10, lambda: self.keys([self.rng.choice(["Tab", "Return", "space"])], "a key")),
+                (10 if others else 0, lambda: self.switch_to(self.rng.choice(others))),
+            ]
+        weights = [m[0] for m in moves]
+        self.rng.choices(moves, weights)[0][1]()
+
+    def access_key(self, window):
+        letters = ACCESS_KEYS.get(window[1], "") + "xyz"
+        letter = self.rng.choice(letters)
+        self.keys(["alt+" + letter], "Alt+%s" % letter.upper())
+
+    def quick_keys(self, window):
+        # An access key, and another key before its click has come (a tenth of a second).
+        letters = ACCESS_KEYS.get(window[1], "")
+        if not letters:
+            return self.access_key(window)
+        first = "alt+" + self.rng.choice(letters)
+        roll = self.rng.random()
+        second = "Return" if roll < 0.45 else ("space" if roll < 0.55 else "alt+" + self.rng.choice(letters))
+        self.keys([first, second], "quick keys %s, %s" % (first, second), quick=True)
+
+    def click_control(self, window):
+        controls = CONTROLS.get(window[1])
+        if not controls:
+            return self.click(window, point=(self.rng.randrange(window[5]), self.rng.randrange(window[6])),
+                              label="somewhere")
+        if window[1] == "menu":
+            # "&End" ends the program: seldom.
+            names = [n for n in controls if n != "End" or self.rng.random() < 0.05]
+        else:
+            # A run begins with Start.
+            names = list(controls) + ["Start"] * 3
+        name = self.rng.choice(names)
+        self.click(window, controls[name], name)
+
+    def answer(self, window):
+        kind = window[1]
+        if kind == "d5" and self.rng.random() < 0.4:
+            self.click(window, GAP_TEXT_AREA, "into the text")
+        elif kind in ("d1", "d4") and self.rng.random() < 0.3:
+            self.click(window, CONTROLS[kind]["answer box"], "the answer box")
+        roll = self.rng.random()
+        end = self.rng.choice(["Return"] * 8 + ["Tab", None])
+        if kind == "d4" and roll < 0.3:
+            self.keys(["ctrl+a"], "Ctrl+A")
+            return self.type_text(self.rng.choice(PRONOUNS), "a pronoun", end)
+        if roll < 0.75:
+            self.keys(["End"] + (["BackSpace"] if self.rng.random() < 0.2 else []), "to the end")
+            return self.type_text(self.rng.choice(ENDINGS), "an ending", end)
+        if roll < 0.9:
+            text = "".join(self.rng.choice("abcdeghijklmnoprstuvz'`;=0[]-\\\"") for _ in range(self.rng.randint(1, 8)))
+            return self.type_text(text, "random letters", end)
+        letters = [self.rng.choice(HUNGARIAN_KEYSYMS) for _ in range(self.rng.randint(1, 3))]
+        self.keys(letters + ([end] if end else []), "Hungarian letters")
+
+
+def tools_missing():
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xauth") if not shutil.which(t)]
+    if X is None:
+        missing.append("python3-xlib")
+    return missing
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--seconds", type=float, default=float(os.environ.get("ZUMPO_OUTSIDE_SECONDS", "60")))
+    parser.add_argument("--seed", type=int, default=None)
+    args = parser.parse_args()
+    seed = args.seed
+    if seed is None:
+        seed = int(os.environ.get("ZUMPO_OUTSIDE_SEED") or secrets.randbelow(10**9))
+    print("seed %d, %.0f s (replay: ZUMPO_OUTSIDE_SEED=%d)" % (seed, args.seconds, seed), flush=True)
+
+    missing = tools_missing()
+    if missing:
+        print("SKIP: cannot run the display tools here, missing: " + ", ".join(missing), flush=True)
+        return SKIP
+    if not os.access(args.program, os.X_OK):
+        print("error: %s is not a program" % args.program, flush=True)
+        return 1
+
+    log_path = os.path.abspath("outside-learner-seed-%d.log" % seed)
+    log = Log(log_path)
+    rng = random.Random(seed)
+    workdir = tempfile.mkdtemp(prefix="zumpo-outside-")
+    server = XServer(workdir)
+    program = None
+    learner = None
+    try:
+        name = server.start()
+        log("display %s" % name)
+        os.environ["XAUTHORITY"] = server.env["XAUTHORITY"]  # for our own connection
+        screen = Screen(name)
+        deadline = time.monotonic() + START_LIMIT
+        while not screen.wm_running():
+            if time.monotonic() > deadline:
+                raise Failure("Openbox did not start")
+            time.sleep(0.05)
+        env = dict(server.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        env.pop("QT_LOGGING_RULES", None)
+        # A sanitizer report ends the program at once; the report itself is looked for too.
+        env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
+        env.setdefault("ASAN_OPTIONS", "abort_on_error=1")
+        program = Program(args.program, env, workdir, log)
+        learner = Learner(rng, screen, program, dict(server.env), log)
+        program.start()
+        started = time.monotonic()
+        end_at = started + args.seconds
+        while time.monotonic() < end_at:
+            status = program.check()
+            if status == 0:
+                log("the program has ended; the learner starts it again")
+                # The new windows may get the ids of the old ones.
+                screen.pings.clear()
+                learner.box_seen.clear()
+                program.start()
+                continue
+            screen.collect_pongs()
+            if time.monotonic() - screen.last_ping > PING_EVERY:
+                windows = learner.refresh()
+                late = screen.unanswered({w[0] for w in windows})
+                if late:
+                    raise Failure("no answer to the ping: " + "; ".join("%s after %.1f s" % l for l in late))
+                screen.ping(windows)
+            learner.play()
+        log("time is up: the learner closes every window")
+        finish(screen, program, learner, log)
+        print("passed: %d actions, %d boxes closed, %d starts of the program, log %s"
+              % (learner.actions, learner.boxes_closed, program.starts, log_path), flush=True)
+        return 0
+    except Failure as failure:
+        print("FAILED (seed %d): %s" % (seed, failure), flush=True)
+        print("the last events (all in %s):" % log_path, flush=True)
+        for line in log.recent[-60:]:
+            print("  " + line, flush=True)
+        return 1
+    finally:
+        if program:
+            program.stop()
+        server.stop()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def finish(screen, program, learner, log):
+    """Closes the windows as the learner would, boxes first; the program must then end."""
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        status = program.check()
+        if status == 0:
+            return
+        screen.collect_pongs()
+        windows = learner.refresh()
+        boxes = [w for w in windows if w[1] == "box"]
+        if boxes:
+            learner.xdotool(["windowactivate", str(boxes[-1][0]), "sleep", "0.1", "key", "Escape",
+                             "sleep", "0.2"], "closes a box")
+            continue
+        for w in windows:
+            screen.ask_to_close(w[0])
+        time.sleep(0.3)
+    program.check()
+    raise Failure("the program does not end once all its windows have been closed")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
