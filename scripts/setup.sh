@@ -8,9 +8,12 @@ ZUMPO_PACKAGES=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation2 fonts-dejavu-core
 )
-# What the tests use besides the build: validators, packaging, a virtual X server.
+# What the tests use besides the build: validators, packaging, a virtual X server, and for
+# listening with a screen reader: Orca, the AT-SPI bus, a session bus, a window manager and
+# real X keys.
 ZUMPO_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils
+    orca at-spi2-core dbus-daemon openbox xdotool python3-gi gir1.2-atspi-2.0
 )
 
 fail() {
