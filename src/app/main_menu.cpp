@@ -103,7 +103,6 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
 
         QLabel *label = makeLabel(m_client, row.labelName, row.text, 1680, row.labelTop,
             row.labelWidth, row.labelHeight, labelFont, LabelLook{});
-        label->setAccessibleName(row.text.isEmpty() ? u"No description"_s : row.text);
         this->*row.label = label;
         // A screen reader says what the row is for along with the button.
         button->setAccessibleDescription(row.text);

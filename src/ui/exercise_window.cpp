@@ -98,7 +98,6 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
         design.legend.top, design.legend.width, design.legend.height,
         designFont(design.legendFamily, design.legendPoints),
         LabelLook{design.legendText, design.legendBackground, Qt::AlignCenter, true, true});
-    m_legend->setAccessibleName(u"Character legend"_s);
     m_legend->hide();
     connect(new LegendLetterClicks(m_legend), &LegendLetterClicks::letterClicked, this,
         &ExerciseWindow::typeLegendLetter);

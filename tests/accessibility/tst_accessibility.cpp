@@ -1,18 +1,26 @@
 // What a learner who works by keyboard or with a screen reader meets in every window: the
-// name each control announces, the order Tab walks, and the access keys of the buttons.
+// name each control announces, what the answer boxes and gaps say of themselves, the order
+// Tab walks, and the access keys of the buttons.
 
 #include "app/app_values.h"
 #include "app/main_menu.h"
 #include "app/session.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "exercises/missing_word/missing_word_material.h"
+#include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "typing.h"
 #include "ui/controls.h"
+#include "ui/exercise_window.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
 #include "window_tour.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -78,6 +86,75 @@ void runEvents()
         QCoreApplication::processEvents();
 }
 
+QAccessibleInterface *faceOf(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+QString spokenText(QWidget *control, QAccessible::Text which)
+{
+    QAccessibleInterface *face = faceOf(control);
+    return face ? face->text(which) : QString();
+}
+
+// The text a screen reader reads through the text interface, and the attribute runs it joins
+// to read it: one run that covers the whole text, asked at any offset.
+struct ReadText {
+    QString text;
+    bool oneRun = true;
+};
+
+ReadText readThroughTextInterface(QWidget *control)
+{
+    ReadText read;
+    QAccessibleInterface *face = faceOf(control);
+    QAccessibleTextInterface *text = face ? face->textInterface() : nullptr;
+    if (!text) {
+        read.oneRun = false;
+        return read;
+    }
+    const int count = text->characterCount();
+    read.text = text->text(0, count);
+    for (int offset = 0; offset < count; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        read.oneRun = read.oneRun && start == 0 && end == count;
+    }
+    return read;
+}
+
+// Whether the box, with the focus in it, has come back as an accessible object other than
+// the one it was: a screen reader announces it then as a box the learner moved into. (Offscreen
+// no screen reader listens, so the focus event that tells it cannot be watched here.)
+bool announcedAnew(QWidget *box, QAccessible::Id before)
+{
+    return box->hasFocus() && QAccessible::uniqueId(faceOf(box)) != before;
+}
+
+QString personWords(int person)
+{
+    static const QStringList words{
+        u"1st person plural"_s, u"2nd person plural"_s, u"3rd person plural"_s};
+    return words.value(person - 1);
+}
+
+// The right answer to the drill item on show, typed as a learner types it.
+void answerDrillItem(DrillWindow *window)
+{
+    window->answerBox->selectAll();
+    typeText(window->answerBox, session().drill.expectedAnswer);
+    QTest::keyClick(window->answerBox, Qt::Key_Return);
+}
+
+void answerMissingWordItem(MissingWordWindow *window)
+{
+    window->answerBox->selectAll();
+    typeText(window->answerBox,
+        MissingWordItems[std::size_t(session().missingWord.itemIndex)].answer.toString());
+    QTest::keyClick(window->answerBox, Qt::Key_Return);
+}
+
 // Who answers an access key in a window: a button or a menu of the menu bar.
 struct KeyOwner {
     QAbstractButton *button = nullptr;
@@ -129,6 +206,16 @@ private Q_SLOTS:
 
     void controlsHaveUnderstandableNames_data();
     void controlsHaveUnderstandableNames();
+    void labelsSayWhatTheyShow_data();
+    void labelsSayWhatTheyShow();
+    void drillAnswerBoxTellsNounAndPerson_data();
+    void drillAnswerBoxTellsNounAndPerson();
+    void missingWordAnswerBoxTellsSentenceAndHint_data();
+    void missingWordAnswerBoxTellsSentenceAndHint();
+    void gapTellsItsBaseWordAndSentence_data();
+    void gapTellsItsBaseWordAndSentence();
+    void gapSentenceReadsAsTheGapsNowRead();
+    void textPiecesSayTheirOwnText();
     void startButtonSaysWhatItShows();
     void tabFollowsTheWindowsOrder_data();
     void tabFollowsTheWindowsOrder();
@@ -197,6 +284,197 @@ void TestAccessibility::controlsHaveUnderstandableNames()
                     faults << item->objectName() + u" has no name"_s;
             }
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void TestAccessibility::labelsSayWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<bool>("started");
+    for (const QString &stop : tourStops()) {
+        QTest::newRow(qPrintable(stop)) << stop << false;
+        if (stop.startsWith(u"d"))
+            QTest::newRow(qPrintable(stop + u" started"_s)) << stop << true;
+    }
+}
+
+void TestAccessibility::labelsSayWhatTheyShow()
+{
+    // A screen reader gets no text of a label but its name: the name is what it shows, and a
+    // label that shows nothing says nothing. A label that shows a picture has a short name.
+    QFETCH(QString, stop);
+    QFETCH(bool, started);
+    QWidget *window = openStop(stop);
+    QVERIFY(window);
+    if (started) {
+        auto *start = window->findChild<QAbstractButton *>(u"Command1"_s);
+        QVERIFY(start);
+        QTest::mouseClick(start, Qt::LeftButton);
+        runEvents();
+    }
+    // The legend, hidden until "Char", says its letters too.
+    if (auto *exercise = qobject_cast<ExerciseWindow *>(window)) {
+        QTest::mouseClick(exercise->charButton(), Qt::LeftButton);
+        QVERIFY(exercise->legendLabel()->isVisible());
+    }
+
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    QStringList faults;
+    for (QLabel *label : labels) {
+        const QString name = spokenName(label);
+        // The drill's person picture is named as a whole, not the image inside it.
+        if (!label->parentWidget()->accessibleName().isEmpty())
+            continue;
+        if (!label->pixmap().isNull() || label->objectName().startsWith(u"Image")) {
+            if (name.trimmed().isEmpty())
+                faults << label->objectName() + u" (a picture) has no name"_s;
+        } else if (name != label->text()) {
+            faults << label->objectName() + u" says \""_s + name + u"\" but shows \""_s
+                    + label->text() + u"\""_s;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void TestAccessibility::drillAnswerBoxTellsNounAndPerson_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<int>("person"); // 0: drawn for each item
+    QTest::newRow("1a") << u"d1 1a"_s << 1;
+    QTest::newRow("1b") << u"d1 1b"_s << 2;
+    QTest::newRow("1a-c") << u"d1 1a-c"_s << 0;
+}
+
+void TestAccessibility::drillAnswerBoxTellsNounAndPerson()
+{
+    QFETCH(QString, stop);
+    QFETCH(int, person);
+    auto *window = qobject_cast<DrillWindow *>(openStop(stop));
+    QVERIFY(window);
+    QCOMPARE(spokenName(window->answerBox), u"Answer"_s);
+    // No item, nothing to tell.
+    QCOMPARE(spokenText(window->answerBox, QAccessible::Description), QString());
+
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    for (int item = 0; item < 4; ++item) {
+        const QString noun = window->nounLabel->text().trimmed();
+        QVERIFY(!noun.isEmpty());
+        const int expectedPerson = person ? person : session().drill.person;
+        QCOMPARE(spokenText(window->answerBox, QAccessible::Description),
+            noun + u", "_s + personWords(expectedPerson));
+        QCOMPARE(spokenText(window->answerBox, QAccessible::Value), u" "_s + noun);
+        const ReadText read = readThroughTextInterface(window->answerBox);
+        QCOMPARE(read.text, u" "_s + noun);
+        QVERIFY(read.oneRun);
+
+        // The next item is announced as the box was at Start, though the focus never left.
+        const QAccessible::Id before = QAccessible::uniqueId(faceOf(window->answerBox));
+        answerDrillItem(window);
+        QVERIFY(announcedAnew(window->answerBox, before));
+    }
+}
+
+void TestAccessibility::missingWordAnswerBoxTellsSentenceAndHint_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("0, a suffix with its hint") << 0 << u"Nekünk nincs gap. Hint: kert..."_s;
+    QTest::newRow("6, a suffix before the rest") << 6 << u"Nekünk sok gap van. Hint: vendég..."_s;
+    QTest::newRow("8, a pronoun opens the sentence") << 8 << u"gap is van kutyátok?"_s;
+}
+
+void TestAccessibility::missingWordAnswerBoxTellsSentenceAndHint()
+{
+    QFETCH(int, index);
+    QFETCH(QString, description);
+    auto *window = qobject_cast<MissingWordWindow *>(openStop(u"d4"_s));
+    QVERIFY(window);
+    QCOMPARE(spokenText(window->answerBox, QAccessible::Description), QString());
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    for (int step = 0; step < 16 && session().missingWord.itemIndex != index; ++step) {
+        const QAccessible::Id before = QAccessible::uniqueId(faceOf(window->answerBox));
+        answerMissingWordItem(window);
+        QVERIFY(announcedAnew(window->answerBox, before));
+    }
+    QCOMPARE(session().missingWord.itemIndex, index);
+    QCOMPARE(spokenName(window->answerBox), u"Answer"_s);
+    QCOMPARE(spokenText(window->answerBox, QAccessible::Description), description);
+    const QString word = MissingWordItems[std::size_t(index)].word.toString();
+    QCOMPARE(readThroughTextInterface(window->answerBox).text, u" "_s + word);
+}
+
+void TestAccessibility::gapTellsItsBaseWordAndSentence_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("gap 0, in the first sentence")
+        << 0 << u"Gap 1: Budapest"_s << u"A Kertész család nem messze lakik gap, a Duna mellett."_s;
+    QTest::newRow("gap 1, the sentence starts in a piece")
+        << 1 << u"Gap 2: ház"_s << u"Nekik szép nagy gap van."_s;
+    QTest::newRow("gap 2, opens a sentence with two more gaps")
+        << 2 << u"Gap 3: A kert"_s << u"gap és az erkély szép kilátás van a Duna."_s;
+    QTest::newRow("gap 13, opens a sentence after a full piece")
+        << 13 << u"Gap 14: a kislányok"_s << u"gap csak bicikli van."_s;
+    QTest::newRow("gap 19, the sentence runs to the last row")
+        << 19 << u"Gap 20: fürdőszoba"_s
+        << u"Két gap van, mert nagy a család, és gyakran jönnek hozzájuk vendégek."_s;
+}
+
+void TestAccessibility::gapTellsItsBaseWordAndSentence()
+{
+    QFETCH(int, gap);
+    QFETCH(QString, name);
+    QFETCH(QString, sentence);
+    auto *window = qobject_cast<GapTextWindow *>(openStop(u"d5"_s));
+    QVERIFY(window);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    runEvents();
+    TextBox *box = window->gaps.at(std::size_t(gap));
+    QCOMPARE(spokenName(box), name);
+    QCOMPARE(spokenText(box, QAccessible::Description), sentence);
+    // The base word whole, as the gap shows it, not a letter short.
+    const ReadText read = readThroughTextInterface(box);
+    QCOMPARE(read.text, box->text());
+    QCOMPARE(name.endsWith(u": "_s + read.text), true);
+    QVERIFY(read.oneRun);
+}
+
+void TestAccessibility::gapSentenceReadsAsTheGapsNowRead()
+{
+    auto *window = qobject_cast<GapTextWindow *>(openStop(u"d5"_s));
+    QVERIFY(window);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    runEvents();
+    TextBox *erkely = window->gaps.at(3);
+    erkely->setFocus();
+    runEvents();
+    erkely->selectAll();
+    typeText(erkely, u"az erkélyükről"_s);
+    // What the learner typed in gap 3 reads in the sentence of gap 2 when it is asked for,
+    // with no change told.
+    QCOMPARE(spokenText(window->gaps.at(2), QAccessible::Description),
+        u"gap és az erkélyükről szép kilátás van a Duna."_s);
+    // Start in gap 0: it now holds its base word, and is announced so.
+    window->gaps.front()->setFocus();
+    runEvents();
+    const QAccessible::Id before = QAccessible::uniqueId(faceOf(window->gaps.front()));
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(announcedAnew(window->gaps.front(), before));
+}
+
+void TestAccessibility::textPiecesSayTheirOwnText()
+{
+    auto *window = qobject_cast<GapTextWindow *>(openStop(u"d5"_s));
+    QVERIFY(window);
+    QStringList faults;
+    for (QLineEdit *piece : window->pieces) {
+        const ReadText read = readThroughTextInterface(piece);
+        if (spokenName(piece) != piece->text() || read.text != piece->text() || !read.oneRun)
+            faults << piece->objectName() + u": \""_s + spokenName(piece) + u"\" / \""_s + read.text
+                    + u"\""_s;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }

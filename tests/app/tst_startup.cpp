@@ -473,7 +473,13 @@ private Q_SLOTS:
             QVERIFY2(control, qPrintable(name));
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY(accessible);
-            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
+            // A label says what it shows, nothing when it shows nothing; every other control
+            // has a name of its own.
+            const auto *label = qobject_cast<const QLabel *>(control);
+            if (label && label->pixmap().isNull())
+                QCOMPARE(accessible->text(QAccessible::Name), label->text());
+            else
+                QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
             // The hidden animation frames only hold pictures. By their design a few edges
             // reach a pixel or two past the border.
             if (control->isHidden())

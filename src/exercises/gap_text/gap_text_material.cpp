@@ -2,6 +2,11 @@
 
 #include "app/answer_text.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo
@@ -104,6 +109,24 @@ const std::array<TextBoxPlace, TextBoxCount> ReadingOrder{{
     piece(23, 9, 120, 3255, u"jönnek hozzájuk vendégek."),
 }};
 
+bool endsSentence(QChar c)
+{
+    return c == u'.' || c == u'?' || c == u'!';
+}
+
+// Words and punctuation joined as they are written: no space before a comma or a full stop.
+void appendWords(QString &sentence, const QString &words)
+{
+    const QString trimmed = words.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const QChar first = trimmed.front();
+    const bool attached = first == u',' || first == u';' || first == u':' || endsSentence(first);
+    if (!sentence.isEmpty() && !attached)
+        sentence += u' ';
+    sentence += trimmed;
+}
+
 QString Capitalised(const QString &text)
 {
     if (text.isEmpty())
@@ -160,6 +183,51 @@ bool gapAnswerAccepted(int gap, const QString &learnerText, const QString &expec
     if (answersMatch(learnerText, expected))
         return true;
     return opensSentence(gap) && answersMatch(learnerText, Capitalised(expected));
+}
+
+QString sentenceAround(int gap, const std::function<QString(int)> &gapText, const QString &marker)
+{
+    const auto at
+        = std::find_if(ReadingOrder.cbegin(), ReadingOrder.cend(), [gap](const TextBoxPlace &box) {
+              return box.kind == TextBoxKind::Gap && box.index == gap;
+          });
+    if (at == ReadingOrder.cend())
+        return {};
+
+    // Back to the end of the sentence before, then on to the end of this one.
+    QStringList before;
+    for (auto it = std::make_reverse_iterator(at); it != ReadingOrder.crend(); ++it) {
+        if (it->kind == TextBoxKind::Gap) {
+            before.prepend(gapText(it->index));
+            continue;
+        }
+        const QString piece = it->pieceText.toString();
+        qsizetype end = piece.size();
+        while (end > 0 && !endsSentence(piece.at(end - 1)))
+            --end;
+        before.prepend(piece.mid(end));
+        if (end > 0)
+            break;
+    }
+    QString sentence;
+    for (const QString &words : std::as_const(before))
+        appendWords(sentence, words);
+    appendWords(sentence, marker);
+    for (auto it = at + 1; it != ReadingOrder.cend(); ++it) {
+        if (it->kind == TextBoxKind::Gap) {
+            appendWords(sentence, gapText(it->index));
+            continue;
+        }
+        const QString piece = it->pieceText.toString();
+        const auto stop = std::find_if(piece.cbegin(), piece.cend(), endsSentence);
+        if (stop == piece.cend()) {
+            appendWords(sentence, piece);
+            continue;
+        }
+        appendWords(sentence, piece.left(stop - piece.cbegin() + 1));
+        break;
+    }
+    return sentence;
 }
 
 QString gapSolution(int gap, const QString &expected)

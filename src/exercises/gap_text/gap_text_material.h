@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 
 namespace zumpo
 {
@@ -60,5 +61,10 @@ bool gapAnswerAccepted(int gap, const QString &learnerText, const QString &expec
 
 // The answer as the solution shows it: with a capital where the gap opens a sentence.
 QString gapSolution(int gap, const QString &expected);
+
+// The sentence a gap stands in, as it reads with the texts the gaps hold now (gapText(i) for
+// gap i), the gap itself shown by marker: "Nekik szép nagy gap van." Sentences end only
+// inside the fixed pieces, so whatever a gap holds cannot cut one short.
+QString sentenceAround(int gap, const std::function<QString(int)> &gapText, const QString &marker);
 
 } // namespace zumpo

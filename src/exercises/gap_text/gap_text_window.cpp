@@ -96,13 +96,14 @@ GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
     titleLabel = makeLabel(area, u"Label2"_s, u"4.  Fill in the gaps."_s, 240, 600, 2775, 375,
         designFont(u"MS Sans Serif", 12),
         LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
-    titleLabel->setAccessibleName(u"Exercise title"_s);
 
     for (const TextBoxPlace &place : textReadingOrder()) {
         if (place.kind == TextBoxKind::Piece) {
-            auto *piece = new QLineEdit(place.pieceText.toString(), area);
+            // A box of our own, so that a screen reader reads the piece whole.
+            auto *piece = new TextBox(area);
+            piece->setText(place.pieceText.toString());
             piece->setObjectName(u"Text2_%1"_s.arg(place.index));
-            piece->setAccessibleName(u"Text"_s);
+            piece->setAccessibleName(place.pieceText.toString());
             styleTextBox(piece, place);
             pieces.at(std::size_t(place.index)) = piece;
             continue;
@@ -112,6 +113,7 @@ GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
         gap->setObjectName(u"Text1_%1"_s.arg(index));
         gap->setText(designText(index));
         gap->setAccessibleName(u"Gap %1: %2"_s.arg(index + 1).arg(baseWord(index)));
+        gap->setSpokenContext([this, index] { return spokenSentence(index); });
         styleTextBox(gap, place);
         HungarianKeyFilter::install(gap);
         addAnswerBox(gap);
@@ -220,6 +222,8 @@ void GapTextWindow::start()
     // Whatever was typed before has just been replaced by the base word: nothing to check.
     m_state.answerTyped = false;
     gaps.front()->setFocus(Qt::OtherFocusReason);
+    // Also when the learner was in gap 0 already: it now holds its base word.
+    gaps.front()->reannounce();
 }
 
 bool GapTextWindow::checkGap()
@@ -339,6 +343,12 @@ bool GapTextWindow::showWrongAnswer()
         return false;
     gaps.at(std::size_t(m_state.currentGap))->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+QString GapTextWindow::spokenSentence(int gap) const
+{
+    return sentenceAround(
+        gap, [this](int i) { return gaps.at(std::size_t(i))->text(); }, u"gap"_s);
 }
 
 int GapTextWindow::gapIndexOf(const QWidget *control) const

@@ -71,6 +71,8 @@ private:
     int openGapCount() const;
     bool allGapsSolved() const;
     void gapReceivedFocus(int index);
+    // The sentence around a gap as the gap tells a screen reader: "Nekik szép nagy gap van."
+    QString spokenSentence(int gap) const;
 
     GapTextState &m_state;
     // The control that last took the focus within this window. Focus coming back to it as

@@ -94,7 +94,6 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     titleLabel = makeLabel(area, u"Label2"_s, u"2.  Answer the questions according to the signs."_s,
         240, 600, 6615, 375, designFont(u"Arial", 12),
         LabelLook{Qt::white, Teal, Qt::AlignLeft | Qt::AlignTop, false, false});
-    titleLabel->setAccessibleName(u"Exercise title"_s);
 
     logBox = new QTextEdit(area);
     logBox->setObjectName(u"Text4"_s);
@@ -111,7 +110,6 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     hintLabel = makeLabel(area, u"Label3"_s, QString(), 3480, 3480, 3735, 375,
         designFont(u"MS Serif", 12),
         LabelLook{Qt::white, Teal, Qt::AlignLeft | Qt::AlignTop, false, false});
-    hintLabel->setAccessibleName(u"Hint"_s);
 
     // The three boxes overlap by one pixel and read as one line.
     openingBox = makeSentenceBox(area, u"Text2"_s, u"Sentence opening"_s, 0, 2775, Qt::AlignRight);
@@ -120,6 +118,7 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     answerBox->setCaretToEndOnFocus(true);
     HungarianKeyFilter::install(answerBox);
     addAnswerBox(answerBox);
+    answerBox->setSpokenContext([this] { return spokenSentence(); });
     restBox = makeSentenceBox(area, u"Text3"_s, u"Sentence rest"_s, 6000, 3135, Qt::AlignLeft);
     restBox->setReadOnly(true);
 
@@ -129,7 +128,6 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
         u"If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button."_s,
         3120, 4920, 5055, 615, buttonFont,
         LabelLook{PaleYellow, DarkNavy, Qt::AlignHCenter | Qt::AlignTop, true, true});
-    plusInvitation->setAccessibleName(u"Extended variant"_s);
     plusButton = makeButton(area, u"Plus"_s, u"&Plus"_s, 8160, 4920, 975, 495, buttonFont);
     // The legend, when called up, lies over the invitation's bottom edge.
     legendLabel()->raise();
@@ -255,6 +253,25 @@ void MissingWordWindow::presentItem(int low, int high)
     // Also when the box has the focus already, the learner types behind its text.
     answerBox->setFocus();
     answerBox->putCaretAtEnd();
+    if (app().currentExercise == 5)
+        answerBox->reannounce();
+}
+
+QString MissingWordWindow::spokenSentence() const
+{
+    const QString opening = trimSpaces(openingBox->text());
+    const QString rest = trimSpaces(restBox->text());
+    if (opening.isEmpty() && rest.isEmpty())
+        return {};
+    QString sentence = opening.isEmpty() ? u"gap"_s : opening + u" gap"_s;
+    if (rest == u"." || rest == u"?")
+        sentence += rest;
+    else if (!rest.isEmpty())
+        sentence += u' ' + rest;
+    const QString hint = trimSpaces(hintLabel->text());
+    if (!hint.isEmpty())
+        sentence += u" Hint: "_s + hint;
+    return sentence;
 }
 
 void MissingWordWindow::checkAnswer()

@@ -67,6 +67,9 @@ private:
     void enableGridButtons();
     void presentNext();
     void setStartCaption(const QString &caption);
+    // The sentence on show with its gap, and the hint, as the answer box tells a screen
+    // reader: "Nekünk nincs gap. Hint: kert...".
+    QString spokenSentence() const;
 
     MissingWordState &m_state;
     // Set by Start, cleared by Plus, "&2" and the end of a pass: while no pass runs in this

@@ -80,6 +80,21 @@ const VariantLook *variantLook(int exerciseCode)
     return &looks[std::size_t(exerciseCode - 1)];
 }
 
+// The persons in the words of the main menu.
+QString personWords(int person)
+{
+    switch (person) {
+    case 1:
+        return u"1st person plural"_s;
+    case 2:
+        return u"2nd person plural"_s;
+    case 3:
+        return u"3rd person plural"_s;
+    default:
+        return {};
+    }
+}
+
 bool isDrillCode(int exerciseCode)
 {
     return exerciseCode >= 1 && exerciseCode <= 4;
@@ -131,11 +146,9 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     variantTag
         = makeLabel(area, u"Label7"_s, QString(), 120, 600, 615, 375, designFont(u"Arial", 12),
             LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
-    variantTag->setAccessibleName(u"Variant"_s);
     titleLabel
         = makeLabel(area, u"Label2"_s, QString(), 840, 600, 5295, 375, designFont(u"Arial", 12),
             LabelLook{Qt::white, {}, Qt::AlignLeft | Qt::AlignTop, false, false});
-    titleLabel->setAccessibleName(u"Instruction"_s);
 
     historyBox = new QPlainTextEdit(area);
     historyBox->setObjectName(u"Text3"_s);
@@ -152,10 +165,8 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     nounLabel = makeLabel(area, u"Label8"_s, QString(), 3840, 3720, 2415, 375,
         designFont(u"MS Sans Serif", 12),
         LabelLook{Qt::white, darkGrey, Qt::AlignLeft | Qt::AlignVCenter, true, false});
-    nounLabel->setAccessibleName(u"Noun"_s);
     plusInvitation = makeLabel(area, u"Label5"_s, PlusInvitation, 6360, 3720, 2775, 1095,
         buttonFont, LabelLook{Qt::white, darkGrey, Qt::AlignHCenter | Qt::AlignTop, true, true});
-    plusInvitation->setAccessibleName(u"Invitation"_s);
 
     personPicture = new QWidget(area);
     personPicture->setObjectName(u"Picture1"_s);
@@ -171,7 +182,6 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     suffixHint = makeLabel(area, u"Label3"_s, QString(), 0, 4200, 3735, 495,
         designFont(u"MS Sans Serif", 12),
         LabelLook{Qt::black, Qt::white, Qt::AlignCenter, true, true});
-    suffixHint->setAccessibleName(u"Suffix hint"_s);
     suffixHint->hide();
 
     answerBox = new TextBox(area);
@@ -182,6 +192,7 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     setColors(answerBox, Qt::black, Qt::white);
     answerBox->setCaretToEndOnFocus(true);
     answerBox->setAccessibleName(u"Answer"_s);
+    answerBox->setSpokenContext([this] { return spokenItem(); });
     placeTwips(answerBox, 3840, 4200, 2415, 495);
     HungarianKeyFilter::install(answerBox);
     addAnswerBox(answerBox);
@@ -354,6 +365,7 @@ bool DrillWindow::pickItem(int low, int high)
         } while (table.isRowEmpty(m_state.itemRow));
 
         const QString &noun = table.noun(m_state.itemRow);
+        m_noun = noun;
         answerBox->setText(u" "_s + noun);
         nounLabel->setText(u"  "_s + noun);
         if (app().currentExercise == 4)
@@ -367,6 +379,8 @@ bool DrillWindow::pickItem(int low, int high)
         // after the noun.
         helpButton()->setFocus();
         answerBox->setFocus();
+        // The learner, already in the box or just arrived, hears the new item.
+        answerBox->reannounce();
         return true;
     }
 
@@ -381,6 +395,13 @@ bool DrillWindow::pickItem(int low, int high)
     startButton->setAccessibleName(u"Restart"_s);
     startButton->setFocus();
     return true;
+}
+
+QString DrillWindow::spokenItem() const
+{
+    if (!m_itemOnShow)
+        return {};
+    return m_noun + u", "_s + personWords(m_state.person);
 }
 
 void DrillWindow::showPersonPicture(int person)

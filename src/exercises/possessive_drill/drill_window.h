@@ -74,9 +74,12 @@ private:
     void showPersonPicture(int person);
     void appendHistory(const QString &text);
     void keepHistoryEndInView();
+    // The noun on show and its person, as the answer box tells a screen reader.
+    QString spokenItem() const;
 
     DrillState &m_state;
     bool m_itemOnShow = false;
+    QString m_noun; // the noun of the item on show
 };
 
 } // namespace zumpo

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void spaceRunCollapse_data();
     void spaceRunCollapse();
     void collapseSpaceRunsInAVeryLongText();
+    void sentenceAroundAGap_data();
+    void sentenceAroundAGap();
 };
 
 void TestGapTextMaterial::answersCompleteTheParagraph()
@@ -211,6 +213,45 @@ void TestGapTextMaterial::collapseSpaceRunsInAVeryLongText()
     QCOMPARE(text.size(), 100000);
     const SpaceRunEdit edit = collapseSpaceRuns(text);
     QCOMPARE(text.replace(edit.start, edit.length, edit.replacement), expected);
+}
+
+void TestGapTextMaterial::sentenceAroundAGap_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QStringList>("gapTexts"); // empty: the base words
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("the first sentence, ended inside a piece")
+        << 0 << QStringList() << u"A Kertész család nem messze lakik gap, a Duna mellett."_s;
+    QTest::newRow("begun inside a piece") << 1 << QStringList() << u"Nekik szép nagy gap van."_s;
+    QTest::newRow("the gap opens it, two more gaps follow")
+        << 2 << QStringList() << u"gap és az erkély szép kilátás van a Duna."_s;
+    QTest::newRow("a comma after the gap before")
+        << 10 << QStringList()
+        << u"Kertész Laci, gap van egy motorkerékpár, ő az jár be Budapestre."_s;
+    QTest::newRow("after a piece that ends a sentence")
+        << 13 << QStringList() << u"gap csak bicikli van."_s;
+    QTest::newRow("on to the last row")
+        << 19 << QStringList()
+        << u"Két gap van, mert nagy a család, és gyakran jönnek hozzájuk vendégek."_s;
+    QStringList answered;
+    for (int i = 0; i < GapCount; ++i)
+        answered << gapAnswer(i);
+    QTest::newRow("the other gaps as the learner filled them")
+        << 3 << answered << u"A kertjükből és gap szép kilátás van a Dunára."_s;
+    QStringList stopped = answered;
+    stopped[3] = u"az erkély. Van"_s;
+    QTest::newRow("a full stop typed in a gap ends no sentence")
+        << 2 << stopped << u"gap és az erkély. Van szép kilátás van a Dunára."_s;
+}
+
+void TestGapTextMaterial::sentenceAroundAGap()
+{
+    QFETCH(int, gap);
+    QFETCH(QStringList, gapTexts);
+    QFETCH(QString, sentence);
+    const auto textOf
+        = [&gapTexts](int i) { return gapTexts.isEmpty() ? baseWord(i) : gapTexts.at(i); };
+    QCOMPARE(sentenceAround(gap, textOf, u"gap"_s), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestGapTextMaterial)

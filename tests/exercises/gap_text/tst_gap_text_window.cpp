@@ -198,7 +198,7 @@ void TestGapTextWindow::opensWithStoredTextsAndGapZeroFocused()
     }
     QCOMPARE(gap(13)->text(), u"A kislányok"_s);
     QCOMPARE(gap(0)->accessibleName(), u"Gap 1: Budapest"_s);
-    QCOMPARE(m_window->pieces.at(0)->accessibleName(), u"Text"_s);
+    QCOMPARE(m_window->pieces.at(0)->accessibleName(), u"A Kertész család nem messze lakik"_s);
     QCOMPARE(m_window->nextButton->accessibleName(), u"Next"_s);
     QCOMPARE(focused(), gap(0));
     QCOMPARE(gap(0)->cursorPosition(), 8);

@@ -10,6 +10,7 @@
 #include "ui/text_box.h"
 #include "window_helpers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -205,19 +206,21 @@ void TestMissingWordWindow::controlsAtDesignPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("spokenName");
     QTest::newRow("Start") << u"Command1"_s << twipsRect(0, 0, 1215, 495) << u"Start"_s;
     QTest::newRow("Solution") << u"Command8"_s << twipsRect(3600, 0, 1215, 495) << u"Solution"_s;
-    QTest::newRow("title") << u"Label2"_s << twipsRect(240, 600, 6615, 375) << u"Exercise title"_s;
+    QTest::newRow("title") << u"Label2"_s << twipsRect(240, 600, 6615, 375)
+                           << u"2. Put in the missing word or suffix."_s;
     QTest::newRow("log") << u"Text4"_s << twipsRect(240, 960, 8775, 2175) << u"Log"_s;
-    QTest::newRow("hint") << u"Label3"_s << twipsRect(3480, 3480, 3735, 375) << u"Hint"_s;
+    QTest::newRow("hint") << u"Label3"_s << twipsRect(3480, 3480, 3735, 375) << QString();
     QTest::newRow("opening") << u"Text2"_s << twipsRect(0, 3960, 2775, 405)
                              << u"Sentence opening"_s;
     QTest::newRow("answer") << u"Text1"_s << twipsRect(2760, 3960, 3255, 405) << u"Answer"_s;
     QTest::newRow("rest") << u"Text3"_s << twipsRect(6000, 3960, 3135, 405) << u"Sentence rest"_s;
     QTest::newRow("Next") << u"Command2"_s << twipsRect(4080, 4440, 1215, 495) << u"Next"_s;
-    QTest::newRow("invitation") << u"Label1"_s << twipsRect(3120, 4920, 5055, 615)
-                                << u"Extended variant"_s;
+    QTest::newRow("invitation")
+        << u"Label1"_s << twipsRect(3120, 4920, 5055, 615)
+        << u"If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button."_s;
     QTest::newRow("Plus") << u"Plus"_s << twipsRect(8160, 4920, 975, 495) << u"Plus"_s;
     QTest::newRow("2") << u"Command11"_s << twipsRect(6720, 480, 615, 495) << u"2"_s;
 }
@@ -226,13 +229,16 @@ void TestMissingWordWindow::controlsAtDesignPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    QFETCH(QString, accessibleName);
+    QFETCH(QString, spokenName);
     MissingWordWindow *w = open();
     QVERIFY(w);
     auto *control = w->client()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
-    QCOMPARE(control->accessibleName(), accessibleName);
+    // Labels say what they show (the hint shows nothing before the first item).
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), spokenName);
     QVERIFY(control->isVisible());
 }
 

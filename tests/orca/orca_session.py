@@ -1,0 +1,319 @@
+"""A private desktop for listening to the program with Orca.
+
+One Session is a virtual X server (Xvfb, on a display it picks itself), a D-Bus session bus of
+its own (which starts the AT-SPI bus on demand), the Openbox window manager, Orca started by
+orca_launcher.py with a settings directory of its own, and the program. The learner's keys
+are real X key events sent with xdotool. What Orca would say is read from its debug file,
+where every phrase is a line "SPEECH OUTPUT: '...'".
+
+Nothing here waits a fixed time for the program: a step waits for the phrase it expects,
+with a timeout generous enough for a loaded machine.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SYSTEM_PYTHON = "/usr/bin/python3"
+NEEDED = ["/usr/bin/orca", "Xvfb", "dbus-daemon", "openbox", "xdotool", "xprop", SYSTEM_PYTHON]
+
+# How long a step may take on a slow, loaded machine before the test gives up.
+STEP_TIMEOUT = float(os.environ.get("ZUMPO_ORCA_TIMEOUT", "60"))
+
+# The keys of an English keyboard that give the Hungarian letters in the answer boxes.
+ENGLISH_KEYS = {
+    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
+}
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{", re.DOTALL)
+
+
+class Skip(Exception):
+    """Orca cannot run on this machine at all."""
+
+
+class Failure(Exception):
+    pass
+
+
+def missing_tools():
+    return [tool for tool in NEEDED if shutil.which(tool) is None]
+
+
+def english_keys(text):
+    """What a learner types on an English keyboard to get text in an answer box."""
+    return "".join(ENGLISH_KEYS.get(c, c) for c in text)
+
+
+class SpeechLog:
+    """The phrases of Orca's debug file, read as Orca writes them."""
+
+    def __init__(self, path):
+        self.path = path
+        self.phrases = []
+        self._text = ""
+        self._parsed = 0
+        self._read = 0
+
+    def poll(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self._read)
+                data = f.read()
+        except FileNotFoundError:
+            return
+        self._read += len(data)
+        self._text += data.decode("utf-8", errors="replace")
+        for match in SPEECH.finditer(self._text, self._parsed):
+            self.phrases.append(match.group(1))
+            self._parsed = match.end()
+
+    def mark(self):
+        self.poll()
+        return len(self.phrases)
+
+    def since(self, mark):
+        self.poll()
+        return self.phrases[mark:]
+
+    def wait_for(self, pattern, since, timeout=STEP_TIMEOUT, what=None):
+        """The first phrase from index since on that matches pattern, as (index, match)."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        index = since
+        while True:
+            self.poll()
+            while index < len(self.phrases):
+                match = regex.search(self.phrases[index])
+                if match:
+                    return index, match
+                index += 1
+            if time.monotonic() > deadline:
+                heard = "\n".join("    '%s'" % p for p in self.phrases[since:]) or "    (nothing)"
+                raise Failure("Orca never said %s (pattern %r) within %.0f s; it said:\n%s"
+                              % (what or "the expected phrase", pattern, timeout, heard))
+            time.sleep(0.05)
+
+
+class Session:
+    def __init__(self, program):
+        missing = missing_tools()
+        if missing:
+            raise Skip("Orca cannot run here: missing " + ", ".join(missing))
+        self.program = program
+        self.work = tempfile.mkdtemp(prefix="zumpo-orca-")
+        self.processes = []
+        self.env = self._private_environment()
+        self.log = SpeechLog(os.path.join(self.work, "orca-debug.out"))
+        self.last_heard = []
+
+    def _private_environment(self):
+        home = os.path.join(self.work, "home")
+        runtime = os.path.join(self.work, "run")
+        for d in (home, runtime):
+            os.makedirs(d, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "XDG_", "QT_", "AT_SPI", "WAYLAND", "GTK_"))
+               and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
+        env.update({
+            # Orca keeps its settings in these: a fresh, empty set for every run.
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        })
+        return env
+
+    def _start(self, args, **options):
+        process = subprocess.Popen(args, env=self.env, start_new_session=True,
+                                   stdin=subprocess.DEVNULL, **options)
+        self.processes.append(process)
+        return process
+
+    def _log_file(self, name):
+        return open(os.path.join(self.work, name), "wb")
+
+    def start(self):
+        self._start_x_server()
+        self._start_session_bus()
+        self._start_window_manager()
+        self._start_orca()
+        self._start_program()
+
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp"], pass_fds=(write_end,),
+                    stdout=self._log_file("xvfb.log"), stderr=subprocess.STDOUT)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline:
+                raise Failure("the X server did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("the X server did not start (see xvfb.log in %s)" % self.work)
+            number += chunk
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     "--print-address=%d" % write_end], pass_fds=(write_end,),
+                    stdout=self._log_file("dbus.log"), stderr=subprocess.STDOUT)
+        os.close(write_end)
+        address = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            address = pipe.readline()
+        if not address.strip():
+            raise Failure("the D-Bus session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address.decode().strip()
+
+    def _wait(self, condition, what, timeout=STEP_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise Failure(what + " within %.0f s" % timeout)
+            time.sleep(0.1)
+
+    def _window_manager_running(self):
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                capture_output=True, text=True)
+        return "window id" in result.stdout
+
+    def _start_window_manager(self):
+        self._start(["openbox", "--sm-disable"], stdout=self._log_file("openbox.log"),
+                    stderr=subprocess.STDOUT)
+        self._wait(self._window_manager_running, "the window manager did not start")
+
+    def _start_orca(self):
+        self._start([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), "--debug-file",
+                     self.log.path], stdout=self._log_file("orca.log"), stderr=subprocess.STDOUT)
+        self.log.wait_for(r"^Screen reader on\.$", 0, what="that it is on")
+
+    def _start_program(self):
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}")
+        self.program_process = subprocess.Popen(
+            [self.program], env=env, start_new_session=True, stdin=subprocess.DEVNULL,
+            stdout=self._log_file("program.log"), stderr=subprocess.STDOUT)
+        self.processes.append(self.program_process)
+
+    # The learner's hands.
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "80"] + list(keys), env=self.env, check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "80", english_keys(text)], env=self.env,
+                       check=True)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                       env=self.env, check=True)
+
+    def screen_centre(self, name):
+        """Where the program draws the control of that accessible name, for a click: asked of
+        the AT-SPI bus, in a process of its own that speaks for no one."""
+        script = r"""
+import sys, gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+def find(node, depth=0):
+    if node is None or depth > 12:
+        return None
+    if node.get_name() == sys.argv[1]:
+        return node
+    for i in range(node.get_child_count()):
+        found = find(node.get_child_at_index(i), depth + 1)
+        if found:
+            return found
+desktop = Atspi.get_desktop(0)
+for i in range(desktop.get_child_count()):
+    app = desktop.get_child_at_index(i)
+    if app is not None and app.get_name() == "zumpo":
+        node = find(app)
+        if node:
+            box = node.get_extents(Atspi.CoordType.SCREEN)
+            print(box.x + box.width // 2, box.y + box.height // 2)
+"""
+        result = subprocess.run([SYSTEM_PYTHON, "-c", script, name], env=self.env,
+                                capture_output=True, text=True, timeout=STEP_TIMEOUT)
+        words = result.stdout.split()
+        if len(words) != 2:
+            raise Failure("no control named %r on the screen (%s)" % (name, result.stderr.strip()))
+        return int(words[0]), int(words[1])
+
+    # The learner's ears.
+
+    def step(self, action, pattern, what, timeout=STEP_TIMEOUT):
+        """Does action (a description and a callable), then waits until Orca says what
+        matches pattern, and until it has said the rest. Returns the match; last_heard holds
+        all that Orca said, which is printed."""
+        description, do = action
+        # At a learner's pace: the next key when Orca has said what the last one set off.
+        self.settle()
+        mark = self.log.mark()
+        do()
+        index, match = self.log.wait_for(pattern, mark, timeout, what)
+        # What else the key set off: the rest of the announcement.
+        self.settle()
+        heard = self.log.since(mark)
+        print("%s\n%s" % (description, "\n".join("    Orca: '%s'" % p for p in heard)),
+              flush=True)
+        self.last_heard = heard
+        return match
+
+    def settle(self, quiet=0.3, timeout=STEP_TIMEOUT):
+        """Waits until Orca has written nothing for quiet seconds: what a key set off has
+        been presented, and the next key is not taken as part of it."""
+        deadline = time.monotonic() + timeout
+        size, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            now = os.path.getsize(self.log.path)
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.05)
+        raise Failure("Orca never fell quiet within %.0f s" % timeout)
+
+    def program_alive(self):
+        return self.program_process.poll() is None
+
+    def screenshot(self, name):
+        """A picture of the screen into the work directory, where ImageMagick is installed."""
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", os.path.join(self.work, name)],
+                           env=self.env, capture_output=True)
+
+    def stop(self, keep_logs=False):
+        failed = keep_logs or self.program_process.poll() not in (None, 0)
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        if failed or os.environ.get("ZUMPO_ORCA_KEEP"):
+            print("Logs kept in " + self.work, file=sys.stderr)
+        else:
+            shutil.rmtree(self.work, ignore_errors=True)
