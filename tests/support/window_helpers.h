@@ -5,6 +5,7 @@
 #include "app/app_values.h"
 #include "app/session.h"
 #include "typing.h"
+#include "ui/exercise_window.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,6 +40,34 @@ inline void freshStart()
 inline void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The frame of a small test window with the drill's places and one-gap help.
+inline ExerciseWindow::FrameDesign testFrameDesign(const QString &name)
+{
+    ExerciseWindow::FrameDesign d;
+    d.name = name;
+    d.clientWidth = 9210;
+    d.clientHeight = 5880;
+    d.background = Qt::darkCyan;
+    d.gridLabel = {4680, 120, 2055, 375};
+    d.gridNames
+        = {QStringLiteral("g0"), QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3"),
+            QStringLiteral("g4"), QStringLiteral("g5"), QStringLiteral("g6"), QStringLiteral("g7")};
+    d.gridLefts = {6600, 7200, 7800, 8400};
+    d.gridFourthWidth = 855;
+    d.exit = {2160, 0, 1095, 495};
+    d.helpName = QStringLiteral("help");
+    d.help = {3240, 0, 1095, 495};
+    d.charName = QStringLiteral("char");
+    d.charButton = {120, 5280, 735, 495};
+    d.legendName = QStringLiteral("legend");
+    d.legend = {840, 5400, 8295, 375};
+    d.legendText = Qt::black;
+    d.legendBackground = Qt::white;
+    d.legendFamily = QStringLiteral("MS Sans Serif");
+    d.helpText = ExerciseWindow::HelpOneGap;
+    return d;
 }
 
 template <typename Window>

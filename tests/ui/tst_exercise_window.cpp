@@ -81,30 +81,7 @@ protected:
     std::optional<Destination> gridDestination(int) const override { return std::nullopt; }
 
 private:
-    static FrameDesign design()
-    {
-        FrameDesign s;
-        s.name = u"probe"_s;
-        s.clientWidth = 9210;
-        s.clientHeight = 5880;
-        s.background = Qt::darkCyan;
-        s.gridLabel = {4680, 120, 2055, 375};
-        s.gridNames = {u"g0"_s, u"g1"_s, u"g2"_s, u"g3"_s, u"g4"_s, u"g5"_s, u"g6"_s, u"g7"_s};
-        s.gridLefts = {6600, 7200, 7800, 8400};
-        s.gridFourthWidth = 855;
-        s.exit = {2160, 0, 1095, 495};
-        s.helpName = u"help"_s;
-        s.help = {3240, 0, 1095, 495};
-        s.charName = u"char"_s;
-        s.charButton = {120, 5280, 735, 495};
-        s.legendName = u"legend"_s;
-        s.legend = {840, 5400, 8295, 375};
-        s.legendText = Qt::black;
-        s.legendBackground = Qt::white;
-        s.legendFamily = u"MS Sans Serif"_s;
-        s.helpText = HelpOneGap;
-        return s;
-    }
+    static FrameDesign design() { return testing::testFrameDesign(u"probe"_s); }
     const MessageRecorder &m_recorder;
 };
 

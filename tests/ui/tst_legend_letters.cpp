@@ -113,29 +113,7 @@ protected:
     std::optional<Destination> gridDestination(int) const override { return std::nullopt; }
 
 private:
-    static FrameDesign design()
-    {
-        FrameDesign d;
-        d.name = u"twoBoxes"_s;
-        d.clientWidth = 9210;
-        d.clientHeight = 5880;
-        d.background = Qt::darkCyan;
-        d.gridLabel = {4680, 120, 2055, 375};
-        d.gridNames = {u"g0"_s, u"g1"_s, u"g2"_s, u"g3"_s, u"g4"_s, u"g5"_s, u"g6"_s, u"g7"_s};
-        d.gridLefts = {6600, 7200, 7800, 8400};
-        d.gridFourthWidth = 855;
-        d.exit = {2160, 0, 1095, 495};
-        d.helpName = u"help"_s;
-        d.help = {3240, 0, 1095, 495};
-        d.charName = u"char"_s;
-        d.charButton = {120, 5280, 735, 495};
-        d.legendName = u"legend"_s;
-        d.legend = {840, 5400, 8295, 375};
-        d.legendText = Qt::black;
-        d.legendBackground = Qt::white;
-        d.legendFamily = u"MS Sans Serif"_s;
-        return d;
-    }
+    static FrameDesign design() { return testing::testFrameDesign(u"twoBoxes"_s); }
 };
 
 } // namespace
