@@ -45,9 +45,9 @@ void onClick(QAbstractButton *button, QObject *context, std::function<void()> ha
 // once, unless a message box is open. Then nothing acts behind the box: an access key
 // clicks its button about 100 ms after the key, so the click can come due inside the box's
 // event loop. It runs once every box has closed, if the control is still there, on screen
-// and enabled. The learner pressed the key before
-// the box appeared: acting on it afterwards keeps what the keyboard promised, in the order
-// pressed, without ever acting on a window the box is meant to hold still.
+// and enabled. The learner pressed the key before the box appeared: acting on it afterwards
+// keeps what the keyboard promised, in the order pressed, without ever acting on a window
+// the box is meant to hold still.
 void runClick(QWidget *control, QObject *context, std::function<void()> handler);
 
 } // namespace zumpo
