@@ -10,20 +10,18 @@
 //
 // realTimeLearner plays at a fast learner's speed, with the real timers and real message
 // boxes that it reads and closes. ZUMPO_SOAK_REALTIME_SECONDS sets its length over all seeds
-// (default 30) and ZUMPO_SOAK_REALTIME_SEEDS its seeds (default 1 and 2); a long run takes
-// further seeds, two minutes each. The seed chooses the actions, but timing makes each run
-// its own, so a failure is replayed by running its seed again, as long as it takes; its
-// actions are written to soak-realtime-seed-<seed>.log. CTest runs the two paces as tst_soak
-// and tst_soak_realtime and stops a test after ten minutes; for a longer run call the test
-// itself, e.g. QT_QPA_PLATFORM=offscreen ZUMPO_SOAK_REALTIME_SECONDS=3600
+// (default 30) and ZUMPO_SOAK_REALTIME_SEEDS its seeds (default 1 and 2), which share the
+// time. The seed chooses the actions, but timing makes each run its own, so a failure is
+// replayed by running its seed again, as long as it takes; its actions are written to
+// soak-realtime-seed-<seed>.log. CTest runs the two paces as tst_soak and tst_soak_realtime
+// and stops a test after ten minutes; for a longer run call the test itself, e.g.
+// QT_QPA_PLATFORM=offscreen ZUMPO_SOAK_REALTIME_SECONDS=3600
 // build/asan/tests/soak/tst_soak realTimeLearner.
 
 #include "learner_driver.h"
 
 #include <QDir>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using zumpo::soak::LearnerDriver;
@@ -88,6 +86,11 @@ public:
     {
         if (!qEnvironmentVariableIsSet("QTEST_DISABLE_STACK_DUMP"))
             qputenv("QTEST_DISABLE_STACK_DUMP", "1");
+        // Qt Test stops a test function, all its rows together, after five minutes; a long
+        // run at the real-time pace is given its length and two minutes more.
+        const qint64 needed = qint64(realTimeMilliseconds()) + 120'000;
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && needed > 300'000)
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(needed));
     }
 
 private Q_SLOTS:
@@ -165,14 +168,9 @@ void TestSoak::realTimeLearner_data()
 {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("milliseconds");
-    QList<quint64> all = seeds("ZUMPO_SOAK_REALTIME_SEEDS", {1, 2});
+    const QList<quint64> all = seeds("ZUMPO_SOAK_REALTIME_SEEDS", {1, 2});
     const int total = realTimeMilliseconds();
-    // Rows of two minutes at most, since Qt Test stops a test function after five: a long
-    // run takes the seeds after the last one given.
-    constexpr int LongestRow = 120'000;
-    while (qsizetype(total) > all.size() * LongestRow)
-        all.append(*std::max_element(all.cbegin(), all.cend()) + 1);
-    for (const quint64 seed : std::as_const(all))
+    for (const quint64 seed : all)
         QTest::addRow("seed %llu", seed) << seed << int(total / all.size());
 }
 
