@@ -1,7 +1,7 @@
 #include "app/about_window.h"
 
-#include "app/app_values.h"
 #include "app/navigation.h"
+#include "core/app_values.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -189,6 +189,14 @@ void AboutWindow::load()
 bool AboutWindow::inSplashMode() const
 {
     return splashTimer->isActive() || m_splashEndPending;
+}
+
+void AboutWindow::presentAbout()
+{
+    splashTimer->stop();
+    unsetCursor();
+    okButton->setEnabled(true);
+    okButton->show();
 }
 
 void AboutWindow::endSplash()

@@ -29,6 +29,8 @@ public:
     static AboutWindow *instance();
 
     void load();
+    // About mode, as the menu's Help opens it: no splash timer, the normal pointer, OK shown.
+    void presentAbout();
     void endSplash();
     void advanceAnimation();
     void confirm(); // "&OK"

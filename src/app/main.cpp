@@ -1,5 +1,5 @@
-#include "app/command_line.h"
 #include "app/startup.h"
+#include "core/command_line.h"
 
 #include <QApplication>
 #include <cstdio>

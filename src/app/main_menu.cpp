@@ -1,9 +1,9 @@
 #include "app/main_menu.h"
 
 #include "app/about_window.h"
-#include "app/app_values.h"
 #include "app/background_window.h"
 #include "app/navigation.h"
+#include "core/app_values.h"
 #include "ui/ani_button.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -162,11 +162,7 @@ void MainMenu::endProgram()
 
 void MainMenu::showAbout()
 {
-    AboutWindow *about = AboutWindow::showWindow();
-    about->splashTimer->stop();
-    about->unsetCursor();
-    about->okButton->setEnabled(true);
-    about->okButton->show();
+    AboutWindow::showWindow()->presentAbout();
 }
 
 QWidget *showMainMenu()

@@ -1,41 +1,30 @@
 #include "app/navigation.h"
 
-#include "app/app_values.h"
 #include "app/main_menu.h"
-#include "app/session.h"
+#include "core/app_values.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "exercises/session.h"
 
 namespace zumpo
 {
 
-int exerciseCode(Destination destination)
-{
-    switch (destination) {
-    case Destination::Exercise1a:
-        return 1;
-    case Destination::Exercise1b:
-        return 2;
-    case Destination::Exercise1c:
-        return 3;
-    case Destination::Exercise1ac:
-        return 4;
-    case Destination::Exercise2:
-        return 5;
-    case Destination::Exercise3:
-    case Destination::Exercise4:
-        return 7;
-    }
-    return 0;
-}
-
 namespace
 {
+
+// The frame tells where the learner wants to go; the move itself is navigation's.
+void connectFrame(ExerciseWindow *window)
+{
+    QObject::connect(window, &ExerciseWindow::destinationChosen, window,
+        [window](Destination destination) { goToExercise(destination, window); });
+    QObject::connect(window, &ExerciseWindow::exitChosen, window, [window] { exitToMenu(window); });
+}
 
 QWidget *openDrill(Destination destination)
 {
     auto *window = new DrillWindow(session().drill);
+    connectFrame(window);
     window->open();
     window->showVariant(exerciseCode(destination));
     return window;
@@ -44,6 +33,7 @@ QWidget *openDrill(Destination destination)
 QWidget *openMissingWord(Destination destination)
 {
     auto *window = new MissingWordWindow(session().missingWord);
+    connectFrame(window);
     window->open();
     window->showMode(destination);
     return window;
@@ -52,6 +42,7 @@ QWidget *openMissingWord(Destination destination)
 QWidget *openGapText()
 {
     auto *window = new GapTextWindow(session().gapText);
+    connectFrame(window);
     window->open();
     window->showExercise();
     return window;

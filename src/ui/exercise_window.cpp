@@ -1,7 +1,6 @@
 #include "ui/exercise_window.h"
 
-#include "app/app_values.h"
-#include "app/navigation.h"
+#include "core/app_values.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -170,7 +169,7 @@ void ExerciseWindow::showHelp()
 
 void ExerciseWindow::exitExercise()
 {
-    exitToMenu(this);
+    Q_EMIT exitChosen();
 }
 
 void ExerciseWindow::addAnswerBox(QLineEdit *box)
@@ -225,7 +224,7 @@ void ExerciseWindow::chooseFromGrid(int index)
     if (switchInPlace(index))
         return;
     if (const std::optional<Destination> destination = gridDestination(index))
-        goToExercise(*destination, this);
+        Q_EMIT destinationChosen(*destination);
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)

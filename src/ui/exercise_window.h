@@ -18,10 +18,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
+#include "core/destination.h"
+
 namespace zumpo
 {
-
-enum class Destination;
 
 // The places of the "Go to exercise:" grid: the first row the variants of exercise 1, the
 // second row exercise 2, a blank, exercise 4 and a blank.
@@ -116,6 +116,14 @@ public:
     // focus, as if typed there, and the focus returns to that box.
     void typeLegendLetter(QChar letter);
 
+Q_SIGNALS:
+    // The learner chose another exercise from the grid; the application opens it and closes
+    // this window.
+    void destinationChosen(zumpo::Destination destination);
+    // "&Exit": the application shows the main menu and closes this window.
+    void exitChosen();
+
+public:
     static const QString HelpOneGap;
     static const QString HelpSeveralGaps;
     static const QString HelpCharacters;

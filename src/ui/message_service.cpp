@@ -32,8 +32,8 @@ void setMessageService(MessageService *service)
     g_service = service;
 }
 
-bool QtMessageService::showMessage(
-    QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
+bool QtMessageService::showMessage(QWidget *parent, const QString &title, const QString &text,
+    MessageIcon icon, const QString &informativeText)
 {
     QMessageBox::Icon qtIcon = QMessageBox::Information;
     if (icon == MessageIcon::Exclamation)
@@ -44,6 +44,8 @@ bool QtMessageService::showMessage(
     // On the heap and watched: should its window go after all, the box goes with it, once.
     const QPointer<QMessageBox> box = new QMessageBox(qtIcon, title, text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("messageBox"));
+    if (!informativeText.isEmpty())
+        box->setInformativeText(informativeText);
     {
         const ModalBoxes::OpenBox open(parent);
         box->exec();
@@ -68,10 +70,10 @@ MessageRecorder::~MessageRecorder()
         setMessageService(nullptr);
 }
 
-bool MessageRecorder::showMessage(
-    QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
+bool MessageRecorder::showMessage(QWidget *parent, const QString &title, const QString &text,
+    MessageIcon icon, const QString &informativeText)
 {
-    entries.append(Entry{Entry::Kind::Message, title, text, icon});
+    entries.append(Entry{Entry::Kind::Message, title, text, icon, informativeText});
     if (onMessage) {
         const ModalBoxes::OpenBox open(parent);
         onMessage(entries.constLast());
@@ -81,7 +83,7 @@ bool MessageRecorder::showMessage(
 
 void MessageRecorder::beep()
 {
-    entries.append(Entry{Entry::Kind::Beep, {}, {}, MessageIcon::Information});
+    entries.append(Entry{Entry::Kind::Beep, {}, {}, MessageIcon::Information, {}});
 }
 
 QList<MessageRecorder::Entry> MessageRecorder::messagesOnly() const

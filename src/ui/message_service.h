@@ -24,10 +24,16 @@ class MessageService
 public:
     virtual ~MessageService() = default;
     // A modal box with a single OK button; returns when it is closed: true when parent still
-    // exists then (or none was given).
-    [[nodiscard]] virtual bool showMessage(
-        QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
+    // exists then (or none was given). The informative text, when there is one, stands under
+    // the main text and is read with it.
+    [[nodiscard]] virtual bool showMessage(QWidget *parent, const QString &title,
+        const QString &text, MessageIcon icon, const QString &informativeText)
         = 0;
+    [[nodiscard]] bool showMessage(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
+    {
+        return showMessage(parent, title, text, icon, QString());
+    }
     virtual void beep() = 0;
 };
 
@@ -39,8 +45,9 @@ void setMessageService(MessageService *service);
 class QtMessageService : public MessageService
 {
 public:
-    bool showMessage(
-        QWidget *parent, const QString &title, const QString &text, MessageIcon icon) override;
+    using MessageService::showMessage;
+    bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+        const QString &informativeText) override;
     void beep() override;
 };
 
@@ -55,6 +62,7 @@ public:
         QString title;
         QString text;
         MessageIcon icon = MessageIcon::Information;
+        QString informativeText;
     };
 
     MessageRecorder();
@@ -62,8 +70,9 @@ public:
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
-    bool showMessage(
-        QWidget *parent, const QString &title, const QString &text, MessageIcon icon) override;
+    using MessageService::showMessage;
+    bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+        const QString &informativeText) override;
     void beep() override;
 
     QList<Entry> entries;

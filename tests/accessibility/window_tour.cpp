@@ -3,10 +3,10 @@
 #include "window_helpers.h"
 
 #include "app/about_window.h"
-#include "app/app_values.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
-#include "app/session.h"
+#include "core/app_values.h"
+#include "exercises/session.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,7 +1,7 @@
 // The command line: help and version without a display, errors for what the program does not
 // know, and Qt's own options passed on. Read in-process, and then by the built program itself.
 
-#include "app/command_line.h"
+#include "core/command_line.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,10 +1,10 @@
 // End on the main menu ends the program at once, whichever windows are open.
 
 #include "app/about_window.h"
-#include "app/app_values.h"
 #include "app/background_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "core/app_values.h"
 #include "window_helpers.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // Moving between the main menu and the exercise windows: every "Go to exercise" button, the
 // buttons that do nothing, and Exit.
 
-#include "app/app_values.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "core/app_values.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"

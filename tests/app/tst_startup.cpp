@@ -1,11 +1,11 @@
 // Start-up: the splash, the background, the main menu and the About window.
 
 #include "app/about_window.h"
-#include "app/app_values.h"
 #include "app/background_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
 #include "app/window_icon.h"
+#include "core/app_values.h"
 #include "ui/ani_button.h"
 #include "ui/message_service.h"
 #include "ui/panel_3d.h"

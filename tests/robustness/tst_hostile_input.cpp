@@ -4,13 +4,13 @@
 // simply a wrong answer: the wrong-answer message, the box keeps what it holds, and the
 // exercise is where it was.
 
-#include "app/app_values.h"
 #include "app/navigation.h"
-#include "app/random_choice.h"
-#include "app/session.h"
+#include "core/app_values.h"
+#include "core/random_choice.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "exercises/session.h"
 #include "typing.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"

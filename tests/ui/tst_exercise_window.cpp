@@ -1,9 +1,9 @@
 // The frame the three exercise windows share: the set-up at every opening, On Top, Char with
 // its legend, Help, and the order in which the frame calls a window's own focus rules.
 
-#include "app/app_values.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "core/app_values.h"
 #include "ui/exercise_window.h"
 #include "ui/message_service.h"
 #include "ui/window_placement.h"

@@ -2,8 +2,8 @@
 // as the mapped keys do: in the three real windows, with the letter's place on screen worked
 // out here from the font, not from the program's own hit-test.
 
-#include "app/app_values.h"
 #include "app/navigation.h"
+#include "core/app_values.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"

@@ -1,8 +1,8 @@
 #include "exercises/gap_text/gap_text_window.h"
 
-#include "app/answer_text.h"
-#include "app/app_values.h"
-#include "app/navigation.h"
+#include "core/answer_text.h"
+#include "core/app_values.h"
+#include "core/destination.h"
 #include "exercises/gap_text/gap_text_state.h"
 #include "text_entry/hungarian_key_filter.h"
 #include "ui/controls.h"

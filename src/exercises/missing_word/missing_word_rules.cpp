@@ -1,6 +1,6 @@
 #include "exercises/missing_word/missing_word_rules.h"
 
-#include "app/answer_text.h"
+#include "core/answer_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

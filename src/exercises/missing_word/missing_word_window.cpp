@@ -1,9 +1,9 @@
 #include "exercises/missing_word/missing_word_window.h"
 
-#include "app/answer_text.h"
-#include "app/app_values.h"
-#include "app/navigation.h"
-#include "app/random_choice.h"
+#include "core/answer_text.h"
+#include "core/app_values.h"
+#include "core/destination.h"
+#include "core/random_choice.h"
 #include "exercises/missing_word/missing_word_rules.h"
 #include "exercises/missing_word/missing_word_state.h"
 #include "text_entry/hungarian_key_filter.h"

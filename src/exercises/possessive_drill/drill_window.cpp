@@ -1,9 +1,9 @@
 #include "exercises/possessive_drill/drill_window.h"
 
-#include "app/answer_text.h"
-#include "app/app_values.h"
-#include "app/navigation.h"
-#include "app/random_choice.h"
+#include "core/answer_text.h"
+#include "core/app_values.h"
+#include "core/destination.h"
+#include "core/random_choice.h"
 #include "exercises/possessive_drill/drill_state.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 #include "text_entry/hungarian_key_filter.h"

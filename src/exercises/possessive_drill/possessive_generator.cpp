@@ -1,6 +1,6 @@
 #include "exercises/possessive_drill/possessive_generator.h"
 
-#include "app/answer_text.h"
+#include "core/answer_text.h"
 #include "exercises/possessive_drill/noun_table.h"
 
 using namespace Qt::Literals::StringLiterals;

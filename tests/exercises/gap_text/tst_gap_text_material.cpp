@@ -1,6 +1,6 @@
 #include "exercises/gap_text/gap_text_material.h"
 
-#include "app/answer_text.h"
+#include "core/answer_text.h"
 
 #include <QTest>
 

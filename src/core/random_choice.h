@@ -4,6 +4,7 @@
 // successive draws are independent; tests seed it to replay a run.
 
 #include <cstdint>
+#include <functional>
 
 namespace zumpo
 {
@@ -15,5 +16,9 @@ double randomUnit();
 
 // A whole number from low to high inclusive: the whole part of (high - low + 1) * r + low.
 int randomChoice(int low, int high);
+
+// Draws from low to high until the drawn number is not done yet. The caller makes sure that
+// one is left, or the draw would never end.
+int randomUndone(int low, int high, const std::function<bool(int)> &isDone);
 
 } // namespace zumpo

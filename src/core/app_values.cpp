@@ -1,4 +1,4 @@
-#include "app/app_values.h"
+#include "core/app_values.h"
 
 namespace zumpo
 {

@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "exercises/session.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/answer_text.h"
+#include "core/answer_text.h"
 
 namespace zumpo
 {

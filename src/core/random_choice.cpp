@@ -1,4 +1,4 @@
-#include "app/random_choice.h"
+#include "core/random_choice.h"
 
 #include <chrono>
 #include <cmath>
@@ -40,6 +40,14 @@ int randomChoice(int low, int high)
     const double r = randomUnit();
     const int value = static_cast<int>(std::floor((high - low + 1) * r + low));
     return value > high ? high : value;
+}
+
+int randomUndone(int low, int high, const std::function<bool(int)> &isDone)
+{
+    int drawn = randomChoice(low, high);
+    while (isDone(drawn))
+        drawn = randomChoice(low, high);
+    return drawn;
 }
 
 } // namespace zumpo
