@@ -2,6 +2,8 @@
 
 #include "core/answer_text.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo

@@ -5,6 +5,8 @@
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_diagnosis.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo

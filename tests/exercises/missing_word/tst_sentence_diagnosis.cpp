@@ -5,6 +5,7 @@
 #include "exercises/possessive_drill/possessive_generator.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;

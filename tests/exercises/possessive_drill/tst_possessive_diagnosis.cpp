@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
