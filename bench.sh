@@ -61,5 +61,7 @@ printf "%-52s %12.3f ms\n" "splash timer fired -> main menu exposed (median)" "$
 
 echo "== generator"
 "$bin/bench_generator"
+echo "== diagnosis of a wrong answer"
+"$bin/bench_diagnosis"
 echo "== windows (offscreen)"
 QT_QPA_PLATFORM=offscreen "$bin/bench_windows" 2>/dev/null

@@ -41,6 +41,37 @@ const std::array<MissingWordItem, ItemCount> MissingWordItems{{
 }};
 // clang-format on
 
+// clang-format off
+const std::array<PronounCue, 17> PronounCues{{
+    {8, u"kutyátok", u"kutya", 2},
+    {9, u"kedvünk", u"kedv", 1},
+    {10, u"evőeszközük", u"evőeszköz", 3},
+    {11, u"cigarettájuk", u"cigaretta", 3},
+    {12, u"igazgatótok", u"igazgató", 2},
+    {13, u"magyaróránk", u"magyaróra", 1},
+    {14, u"kávétok", u"kávé", 2},
+    {15, u"bélyegük", u"bélyeg", 3},
+    {16, u"idejük", u"idő", 3},
+    {17, u"étvágyatok", u"étvágy", 2},
+    {18, u"házunk", u"ház", 1},
+    {19, u"névnapotok", u"névnap", 2},
+    {20, u"autótok", u"autó", 2},
+    {21, u"jegyük", u"jegy", 3},
+    {22, u"családunk", u"család", 1},
+    {23, u"garázsunk", u"garázs", 1},
+    {24, u"könyvük", u"könyv", 3},
+}};
+// clang-format on
+
+const PronounCue *pronounCueOf(int index)
+{
+    for (const PronounCue &cue : PronounCues) {
+        if (cue.item == index)
+            return &cue;
+    }
+    return nullptr;
+}
+
 void fillLists(MissingWordLists &lists)
 {
     for (int i = 0; i < ItemCount; ++i) {

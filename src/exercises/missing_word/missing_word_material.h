@@ -59,6 +59,50 @@ constexpr bool isPronounChoiceItem(int index)
         != PronounChoiceItems.end();
 }
 
+// What the diagnosis of a wrong answer needs beyond the sentences, reviewed against each
+// item's answer: the person of each dative pronoun, the suffix class of the one noun that is
+// not in the drill's lexicon, and the possessive word that settles each pronoun item.
+struct DativePronoun {
+    QStringView pronoun;
+    int person = 0; // 1: our, 2: your (several of you), 3: their
+};
+// "Önöknek" (formal you) agrees with third-person suffixes, as "Nekik" does.
+inline constexpr std::array<DativePronoun, 4> DativePronouns{{
+    {u"Nek\u00FCnk", 1},
+    {u"Nektek", 2},
+    {u"Nekik", 3},
+    {u"\u00D6n\u00F6knek", 3},
+}};
+
+// The person of a dative pronoun, 0 when text is none of them.
+constexpr int personOfPronoun(QStringView text)
+{
+    for (const DativePronoun &entry : DativePronouns) {
+        if (entry.pronoun == text)
+            return entry.person;
+    }
+    return 0;
+}
+
+struct SentenceNoun {
+    QStringView noun;
+    int suffixClass = 0;
+};
+// Like "iskola": -nk, -tok, -juk after the lengthened final vowel.
+inline constexpr std::array<SentenceNoun, 1> NounsOutsideLexicon{{{u"vizsga", 14}}};
+
+// The possessive word in the rest of a pronoun item, with its noun and person.
+struct PronounCue {
+    int item = 0;
+    QStringView word;
+    QStringView noun;
+    int person = 0;
+};
+extern const std::array<PronounCue, 17> PronounCues;
+
+// The cue of a pronoun item; nullptr for a suffix item.
+const PronounCue *pronounCueOf(int index);
+
 // The window's working copies of the material, one entry per item; empty until filled.
 struct MissingWordLists {
     std::array<QString, ItemCount> sentenceStartList;

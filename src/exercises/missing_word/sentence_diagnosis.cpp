@@ -1,0 +1,98 @@
+#include "exercises/missing_word/sentence_diagnosis.h"
+
+#include "exercises/missing_word/missing_word_material.h"
+#include "exercises/missing_word/missing_word_rules.h"
+#include "exercises/possessive_drill/noun_table.h"
+#include "exercises/possessive_drill/possessive_diagnosis.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zumpo
+{
+
+namespace
+{
+
+int lexiconRowOf(QStringView noun)
+{
+    const auto &rows = nounTableRows();
+    for (int row = 0; row < NounRowCount; ++row) {
+        if (rows[std::size_t(row)].nounView() == noun)
+            return row;
+    }
+    return -1;
+}
+
+// The suffix item as a drill item, its own answer the one accepted form.
+std::optional<PossessiveItem> suffixItem(int index)
+{
+    const MissingWordItem &material = MissingWordItems[std::size_t(index)];
+    const int person = personOfSuffixItem(index);
+    if (person == 0)
+        return std::nullopt;
+    PossessiveItem item;
+    const int row = lexiconRowOf(material.word);
+    if (row >= 0) {
+        item = drillItem(row, person);
+    } else {
+        const auto outside = std::find_if(NounsOutsideLexicon.begin(), NounsOutsideLexicon.end(),
+            [&](const SentenceNoun &entry) { return entry.noun == material.word; });
+        if (outside == NounsOutsideLexicon.end())
+            return std::nullopt;
+        item.noun = outside->noun;
+        item.suffixClass = outside->suffixClass;
+        item.person = person;
+        for (int p = 1; p <= 3; ++p)
+            item.forms[std::size_t(p - 1)] = {possessiveForm(item.noun, item.suffixClass, p)};
+    }
+    item.forms[std::size_t(person - 1)] = {material.answer.toString()};
+    return item;
+}
+
+std::optional<AnswerDiagnosis> diagnosePronoun(int index, const QString &typed)
+{
+    const QString answer = diagnosedAnswer(capitalizedFirst(typed).text);
+    QStringList accepted;
+    if (isPronounChoiceItem(index)) {
+        for (const QStringView pronoun : AcceptedChoicePronouns)
+            accepted.append(pronoun.toString());
+    } else {
+        accepted.append(MissingWordItems[std::size_t(index)].answer.toString());
+    }
+    if (answer.isEmpty() || accepted.contains(answer))
+        return std::nullopt;
+    const PronounCue *cue = pronounCueOf(index);
+    if (cue && personOfPronoun(answer) != 0) {
+        return AnswerDiagnosis{DiagnosisKind::PronounAgreement,
+            u"The pronoun must agree with the possessive suffix in the sentence: look at \""_s
+                + cue->word.toString() + u"\"."_s};
+    }
+    return diagnoseSpelling(answer, accepted);
+}
+
+} // namespace
+
+int personOfSuffixItem(int index)
+{
+    if (index < 0 || index >= ItemCount || !isHintItem(index))
+        return 0;
+    const QStringView opening = MissingWordItems[std::size_t(index)].sentenceStart;
+    const qsizetype space = opening.indexOf(u' ');
+    return personOfPronoun(space < 0 ? opening : opening.first(space));
+}
+
+std::optional<AnswerDiagnosis> diagnoseSentenceAnswer(int index, const QString &typed)
+{
+    if (index < 0 || index >= ItemCount)
+        return std::nullopt;
+    if (!isHintItem(index))
+        return diagnosePronoun(index, typed);
+    const std::optional<PossessiveItem> item = suffixItem(index);
+    if (!item)
+        return std::nullopt;
+    return diagnosePossessive(*item, typed);
+}
+
+} // namespace zumpo
