@@ -1258,8 +1258,13 @@ void LearnerDriver::checkMissingWord(const Before &before)
         fail(u"ShownCount is %1"_s.arg(s.shownCount));
     if (s.itemLimit > 0 && s.shownCount > s.itemLimit)
         fail(u"ShownCount %1 in a pass of %2 items"_s.arg(s.shownCount).arg(s.itemLimit));
-    if (s.extendedMode < 0 || s.extendedMode > 1 || s.itemIndex < 0 || s.itemIndex >= ItemCount)
-        fail(u"ExtendedMode %1, ItemIndex %2"_s.arg(s.extendedMode).arg(s.itemIndex));
+    if (s.itemIndex < 0 || s.itemIndex >= ItemCount)
+        fail(u"ItemIndex is %1"_s.arg(s.itemIndex));
+    // A pass of the standard size belongs to the standard variant and draws among its items.
+    if (s.itemLimit == StandardRange.size() && (s.extendedMode || s.itemIndex > StandardRange.high))
+        fail(u"a pass of %1 items, extended %2, item %3 on show"_s.arg(s.itemLimit)
+                 .arg(s.extendedMode)
+                 .arg(s.itemIndex));
 
     auto *missing = qobject_cast<MissingWordWindow *>(mainWindow());
     if (missing && !missing->restBox->text().isEmpty()) {

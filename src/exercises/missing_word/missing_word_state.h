@@ -12,7 +12,7 @@ struct MissingWordState : MissingWordLists {
     int itemIndex = 0; // the item on show; 0 before the first draw
     int shownCount = 0; // items put on show in the current pass
     int itemLimit = 0; // items the current pass presents: 16, 33, or 0 when reset
-    int extendedMode = 0; // 0 standard, 1 extended ("Plus")
+    bool extendedMode = false; // the extended variant ("Plus"), until "&2" sets it back
 };
 
 } // namespace zumpo

@@ -3,10 +3,8 @@
 #include "core/answer_text.h"
 #include "core/app_values.h"
 #include "core/destination.h"
-#include "core/random_choice.h"
-#include "exercises/missing_word/missing_word_rules.h"
-#include "exercises/missing_word/missing_word_state.h"
 #include "text_entry/hungarian_key_filter.h"
+#include "ui/answer_feedback.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -15,7 +13,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -34,7 +31,6 @@ const QColor DarkNavy(0, 0, 64);
 
 const QString ExerciseTitle = u"2. Put in the missing word or suffix."_s;
 const QString CapitalWarning = u"Attention to capital letters!"_s;
-const QString SolutionPrefix = u"The correct solution is: "_s;
 // No space before the quoted button name: the window has always said it so.
 const QString PassEndText
     = u"The exercise has been accomplished. If you want to restart it, click the\"Restart\" button."_s;
@@ -83,7 +79,7 @@ TextBox *makeSentenceBox(QWidget *parent, const QString &name, const QString &ac
 } // namespace
 
 MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
-    : ExerciseWindow(frameDesign(), parent), m_state(state)
+    : ExerciseWindow(frameDesign(), parent), m_pass(state, app().currentExercise)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
@@ -143,19 +139,19 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     onClick(nextButton, this, [this] { checkAnswer(); });
     onClick(solutionButton, this, [this] { showSolution(); });
     onClick(plusButton, this, [this] { switchToExtendedSet(); });
-    connect(logBox, &QTextEdit::textChanged, this, &MissingWordWindow::keepLogEndInView);
+    connect(logBox, &QTextEdit::textChanged, this, [this] { keepEndInView(logBox); });
 }
 
 QString MissingWordWindow::captionAtLoad() const
 {
-    if (app().currentExercise == 5)
+    if (m_pass.presentsItems())
         return app().msgTitle + u": 2."_s;
     return windowTitle(); // the single space of the design
 }
 
 void MissingWordWindow::loadOwnSteps()
 {
-    if (app().currentExercise == 5)
+    if (m_pass.presentsItems())
         titleLabel->setText(ExerciseTitle);
 }
 
@@ -177,7 +173,7 @@ void MissingWordWindow::afterHelp()
 
 bool MissingWordWindow::switchInPlace(int gridIndex)
 {
-    if (gridIndex != 4)
+    if (gridIndex != Grid2)
         return false;
     switchToExercise2();
     return true;
@@ -186,15 +182,15 @@ bool MissingWordWindow::switchInPlace(int gridIndex)
 std::optional<Destination> MissingWordWindow::gridDestination(int gridIndex) const
 {
     switch (gridIndex) {
-    case 0:
+    case Grid1a:
         return Destination::Exercise1a;
-    case 1:
+    case Grid1b:
         return Destination::Exercise1b;
-    case 2:
+    case Grid1c:
         return Destination::Exercise1c;
-    case 3:
+    case Grid1ac:
         return Destination::Exercise1ac;
-    case 6:
+    case Grid4:
         return Destination::Exercise4;
     default:
         // "&2" switches in place; the captionless buttons do nothing.
@@ -206,54 +202,32 @@ void MissingWordWindow::start()
 {
     nextButton->setEnabled(true);
     setDefaultButton(nextButton);
-    fillLists(m_state);
-    m_passRunning = true;
-    m_state.itemIndex = 0;
-    if (m_state.extendedMode == 0) {
-        m_state.itemLimit = StandardRange.size();
-        presentItem(StandardRange.low, StandardRange.high);
+    const PassStart pass = m_pass.start();
+    if (!pass.extended) {
+        presentItem(pass.item);
         plusInvitation->show();
         plusButton->show();
     } else {
         logBox->clear();
-        m_state.itemLimit = ExtendedRange.size();
-        presentItem(ExtendedRange.low, ExtendedRange.high);
+        presentItem(pass.item);
     }
     // The focus leaves Start before Start is disabled, so it does not wander on.
     answerBox->setFocus();
     startButton->setEnabled(false);
 }
 
-void MissingWordWindow::presentItem(int low, int high)
+void MissingWordWindow::presentItem(const std::optional<SentenceLine> &item)
 {
-    if (app().currentExercise == 5) {
-        MissingWordState &s = m_state;
-        const auto available = [&](int i) { return !s.sentenceEndList[std::size_t(i)].isEmpty(); };
-        bool any = false;
-        for (int i = low; i <= high && !any; ++i)
-            any = available(i);
-        if (any) {
-            int i = randomChoice(low, high);
-            while (!available(i))
-                i = randomChoice(low, high);
-            s.itemIndex = i;
-            const std::size_t at = std::size_t(i);
-            openingBox->setText(s.sentenceStartList[at]);
-            restBox->setText(u' ' + s.sentenceEndList[at]);
-            answerBox->setText(u' ' + s.wordList[at]);
-            hintLabel->setText(s.wordList[at]);
-            if (isHintItem(i))
-                hintLabel->setText(u"  "_s + s.wordList[at] + u"..."_s);
-            // A pass reopened on its last item shows that one again without counting it
-            // twice, so the count never passes the pass's limit.
-            if (s.shownCount < s.itemLimit)
-                ++s.shownCount;
-        }
+    if (item) {
+        openingBox->setText(item->opening);
+        restBox->setText(item->rest);
+        answerBox->setText(item->answer);
+        hintLabel->setText(item->hint);
     }
     // Also when the box has the focus already, the learner types behind its text.
     answerBox->setFocus();
     answerBox->putCaretAtEnd();
-    if (app().currentExercise == 5)
+    if (m_pass.presentsItems())
         answerBox->reannounce();
 }
 
@@ -276,63 +250,42 @@ QString MissingWordWindow::spokenSentence() const
 
 void MissingWordWindow::checkAnswer()
 {
-    if (!m_passRunning)
+    const AnswerOutcome outcome = m_pass.check(answerBox->text(), openingBox->text());
+    // One change of the box for the space runs, however many there were, and one for the
+    // capital.
+    if (outcome.collapsedAnswer != answerBox->text())
+        answerBox->setText(outcome.collapsedAnswer);
+    if (outcome.checkedAnswer != answerBox->text())
+        answerBox->setText(outcome.checkedAnswer);
+    if (outcome.capitalWarning) {
+        messages().beep();
+        if (!messages().showMessage(this, messageTitle(), CapitalWarning, MessageIcon::Exclamation))
+            return;
+    }
+
+    switch (outcome.verdict) {
+    case AnswerOutcome::Verdict::Ignored:
         return;
-    collapseSpaces(u"  "_s);
-    if (openingBox->text().isEmpty() && !capitalizeFirst())
+    case AnswerOutcome::Verdict::Rejected:
+        if (!showWrongAnswer(this, messageTitle(), outcome.diagnosis))
+            return;
+        answerBox->putCaretAtEnd();
         return;
-    if (isAnswerCorrect(m_state, m_state.itemIndex, answerBox->text()))
-        acceptAnswer();
-    else
-        showWrong();
-}
-
-void MissingWordWindow::collapseSpaces(const QString &search)
-{
-    const QString text = answerBox->text();
-    const QString collapsed = collapsedSpaces(text, search);
-    // One change of the box, however many runs there were.
-    if (collapsed != text)
-        answerBox->setText(collapsed);
-}
-
-bool MissingWordWindow::capitalizeFirst()
-{
-    const CapitalizedText corrected = capitalizedFirst(answerBox->text());
-    if (corrected.text != answerBox->text())
-        answerBox->setText(corrected.text);
-    if (!corrected.wasSmall)
-        return true;
-    messages().beep();
-    return messages().showMessage(this, messageTitle(), CapitalWarning, MessageIcon::Exclamation);
-}
-
-void MissingWordWindow::acceptAnswer()
-{
-    if (app().currentExercise != 5)
+    case AnswerOutcome::Verdict::Accepted:
+    case AnswerOutcome::Verdict::PassComplete: {
+        QTextCursor end(logBox->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(outcome.logLine + CrLf);
+        if (outcome.verdict == AnswerOutcome::Verdict::Accepted)
+            presentItem(outcome.next);
+        else
+            showPassEnd();
         return;
-    MissingWordState &s = m_state;
-    const std::size_t at = std::size_t(s.itemIndex);
-    QTextCursor end(logBox->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(
-        logLine(s.sentenceStartList[at], answerBox->text(), s.sentenceEndList[at]) + CrLf);
-    s.sentenceEndList[at].clear();
-    if (s.shownCount < s.itemLimit)
-        presentNext();
-    else
-        endPass();
+    }
+    }
 }
 
-void MissingWordWindow::presentNext()
-{
-    if (m_state.extendedMode == 0)
-        presentItem(StandardRange.low, StandardRange.high);
-    else
-        presentItem(ExtendedRange.low, ExtendedRange.high);
-}
-
-void MissingWordWindow::endPass()
+void MissingWordWindow::showPassEnd()
 {
     messages().beep();
     setDefaultButton(nullptr);
@@ -340,39 +293,24 @@ void MissingWordWindow::endPass()
     if (!messages().showMessage(this, messageTitle(), PassEndText, MessageIcon::Critical))
         return;
     startButton->setEnabled(true);
-    setStartCaption(u"&Restart"_s);
+    setStartCaption(startButton, true);
     openingBox->clear();
     answerBox->clear();
     restBox->clear();
     hintLabel->clear();
-    m_state.shownCount = 0;
-    m_state.itemLimit = 0;
-    m_passRunning = false;
     startButton->setFocus();
-}
-
-void MissingWordWindow::showWrong()
-{
-    messages().beep();
-    if (!messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation))
-        return;
-    answerBox->putCaretAtEnd();
 }
 
 void MissingWordWindow::showSolution()
 {
-    if (!messages().showMessage(this, messageTitle(),
-            SolutionPrefix + solutionText(m_state, m_state.itemIndex), MessageIcon::Information))
+    if (!showSolutionBox(this, messageTitle(), m_pass.solution(), MessageIcon::Information))
         return;
     answerBox->setFocus();
 }
 
 void MissingWordWindow::switchToExtendedSet()
 {
-    m_state.extendedMode = 1;
-    m_state.itemLimit = 0;
-    m_state.shownCount = 0;
-    m_passRunning = false;
+    m_pass.switchToExtendedSet();
     logBox->clear();
     answerBox->clear();
     startButton->setEnabled(true);
@@ -382,17 +320,15 @@ void MissingWordWindow::switchToExtendedSet()
 
 void MissingWordWindow::switchToExercise2()
 {
-    app().currentExercise = 5;
-    m_state.extendedMode = 0;
-    m_state.shownCount = 0;
-    m_passRunning = false;
+    m_pass.switchToSentences();
+    app().currentExercise = m_pass.exerciseCode();
     enableGridButtons();
     gridButton(Grid2)->setEnabled(false);
     hintLabel->show();
     titleLabel->setText(ExerciseTitle);
     // Ready for exercise 2, as any other switch leaves its window.
     startButton->setEnabled(true);
-    setStartCaption(u"&Start"_s);
+    setStartCaption(startButton, false);
 }
 
 void MissingWordWindow::enableGridButtons()
@@ -401,22 +337,6 @@ void MissingWordWindow::enableGridButtons()
         {gridButton(Grid1a), gridButton(Grid1b), gridButton(Grid1c), gridButton(Grid1ac),
             gridButton(Grid2), gridButton(GridBlank2), gridButton(Grid4), gridButton(GridBlank4)})
         button->setEnabled(true);
-}
-
-void MissingWordWindow::keepLogEndInView()
-{
-    // The end of the log stays in view as lines are added.
-    QTextCursor cursor = logBox->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    logBox->setTextCursor(cursor);
-    QScrollBar *bar = logBox->verticalScrollBar();
-    bar->setValue(bar->maximum());
-}
-
-void MissingWordWindow::setStartCaption(const QString &caption)
-{
-    startButton->setText(caption);
-    startButton->setAccessibleName(withoutAccessKey(caption));
 }
 
 } // namespace zumpo

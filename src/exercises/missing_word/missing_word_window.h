@@ -5,9 +5,10 @@
 // One sentence at a time stands on a line of three boxes: the opening, the answer box and
 // the rest. Each correct answer appends the completed sentence to the log and brings the next item,
 // drawn among those not yet answered in the pass. A standard pass presents 16 items, an extended
-// one ("Plus") all 33. The window presents items only under exercise code 5; under any other code
-// it stays inert until its "&2" switches it.
+// one ("Plus") all 33. The rules are MissingWordPass's; the window shows what it says. Opened
+// for the menu's row "&3" the window stays inert until its "&2" switches it.
 
+#include "exercises/missing_word/missing_word_pass.h"
 #include "ui/exercise_window.h"
 
 class QLabel;
@@ -17,7 +18,6 @@ class QTextEdit;
 namespace zumpo
 {
 
-struct MissingWordState;
 class TextBox;
 
 class MissingWordWindow : public ExerciseWindow
@@ -56,25 +56,15 @@ protected:
     std::optional<Destination> gridDestination(int gridIndex) const override;
 
 private:
-    void keepLogEndInView();
-    void presentItem(int low, int high);
-    void collapseSpaces(const QString &search);
-    // False when the window has gone while its warning was open.
-    [[nodiscard]] bool capitalizeFirst();
-    void acceptAnswer();
-    void endPass();
-    void showWrong();
+    // Puts an item on the sentence line, if there is one; the learner types behind the word.
+    void presentItem(const std::optional<SentenceLine> &item);
+    void showPassEnd();
     void enableGridButtons();
-    void presentNext();
-    void setStartCaption(const QString &caption);
     // The sentence on show with its gap, and the hint, as the answer box tells a screen
     // reader: "Nekünk nincs gap. Hint: kert...".
     QString spokenSentence() const;
 
-    MissingWordState &m_state;
-    // Set by Start, cleared by Plus, "&2" and the end of a pass: while no pass runs in this
-    // opening of the window there is nothing to answer, and Next does nothing.
-    bool m_passRunning = false;
+    MissingWordPass m_pass;
 };
 
 } // namespace zumpo

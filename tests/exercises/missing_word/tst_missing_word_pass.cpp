@@ -1,0 +1,386 @@
+#include "core/destination.h"
+#include "core/random_choice.h"
+#include "exercises/missing_word/missing_word_material.h"
+#include "exercises/missing_word/missing_word_pass.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace zumpo;
+using namespace Qt::Literals::StringLiterals;
+
+using Verdict = AnswerOutcome::Verdict;
+
+namespace
+{
+
+const MissingWordItem &item(int i)
+{
+    return MissingWordItems[std::size_t(i)];
+}
+
+// The box as the learner leaves it for a right answer: the presented space, then the answer.
+QString rightBox(int i)
+{
+    return u' ' + item(i).answer.toString();
+}
+
+void compareLine(const SentenceLine &line, int i)
+{
+    QCOMPARE(line.index, i);
+    QCOMPARE(line.opening, item(i).sentenceStart.toString());
+    QCOMPARE(line.answer, u' ' + item(i).word.toString());
+    QCOMPARE(line.rest, u' ' + item(i).sentenceEnd.toString());
+    const QString word = item(i).word.toString();
+    QCOMPARE(line.hint, isHintItem(i) ? u"  "_s + word + u"..."_s : word);
+}
+
+// Answers every item on show rightly until the pass ends; the items in the order shown.
+// The first item is the one Start presented.
+QList<int> answerToTheEnd(MissingWordPass &pass, MissingWordState &state, SentenceLine onShow)
+{
+    QList<int> order;
+    for (int step = 0; step <= ItemCount; ++step) {
+        order << onShow.index;
+        if (state.itemIndex != onShow.index)
+            return {};
+        const AnswerOutcome outcome = pass.check(rightBox(onShow.index), onShow.opening);
+        if (outcome.verdict == Verdict::PassComplete)
+            return order;
+        if (outcome.verdict != Verdict::Accepted || !outcome.next)
+            return {};
+        onShow = *outcome.next;
+    }
+    return {};
+}
+
+// Answers rightly until the item given is on show; false when the pass ends first.
+bool advanceTo(MissingWordPass &pass, SentenceLine &onShow, int index)
+{
+    for (int step = 0; step < ItemCount && onShow.index != index; ++step) {
+        const AnswerOutcome outcome = pass.check(rightBox(onShow.index), onShow.opening);
+        if (outcome.verdict != Verdict::Accepted || !outcome.next)
+            return false;
+        onShow = *outcome.next;
+    }
+    return onShow.index == index;
+}
+
+} // namespace
+
+class TestMissingWordPass : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { seedRandom(4711); }
+
+    void wholePass_data();
+    void wholePass();
+    void wrongAnswerAsksAgain_data();
+    void wrongAnswerAsksAgain();
+    void pronounCapital_data();
+    void pronounCapital();
+    void reopeningMidPass_data();
+    void reopeningMidPass();
+    void inertUnderOtherCode();
+};
+
+void TestMissingWordPass::wholePass_data()
+{
+    QTest::addColumn<int>("answeredBeforePlus"); // -1: no Plus
+    QTest::addColumn<bool>("extended");
+    QTest::newRow("standard") << -1 << false;
+    QTest::newRow("Plus before the first Start") << 0 << true;
+    QTest::newRow("Plus after three items of a standard pass") << 3 << true;
+}
+
+void TestMissingWordPass::wholePass()
+{
+    QFETCH(int, answeredBeforePlus);
+    QFETCH(bool, extended);
+    MissingWordState state;
+    MissingWordPass pass(state, ExerciseCode::Sentences);
+    QVERIFY(pass.presentsItems());
+    QVERIFY(!pass.passRunning());
+    QCOMPARE(pass.solution(), QString()); // nothing to name before the first Start
+    if (answeredBeforePlus > 0) {
+        const PassStart standard = pass.start();
+        QVERIFY(standard.item && !standard.extended);
+        SentenceLine onShow = *standard.item;
+        for (int i = 0; i < answeredBeforePlus; ++i) {
+            const AnswerOutcome outcome = pass.check(rightBox(onShow.index), onShow.opening);
+            QCOMPARE(outcome.verdict, Verdict::Accepted);
+            onShow = *outcome.next;
+        }
+    }
+    if (answeredBeforePlus >= 0) {
+        pass.switchToExtendedSet();
+        // The pass under way is given up: nothing to answer until the next Start.
+        QVERIFY(!pass.passRunning());
+        QCOMPARE(state.shownCount, 0);
+        QCOMPARE(state.itemLimit, 0);
+        QCOMPARE(pass.check(rightBox(state.itemIndex), QString()).verdict, Verdict::Ignored);
+    }
+
+    const PassStart started = pass.start();
+    QCOMPARE(started.extended, extended);
+    QVERIFY(started.item);
+    QVERIFY(pass.passRunning());
+    const int size = extended ? ExtendedRange.size() : StandardRange.size();
+    QCOMPARE(state.itemLimit, size);
+    QCOMPARE(state.shownCount, 1);
+
+    SentenceLine onShow = *started.item;
+    QList<int> order;
+    QStringList log;
+    for (int step = 1; step <= size; ++step) {
+        const int i = onShow.index;
+        compareLine(onShow, i);
+        QCOMPARE(state.itemIndex, i);
+        QCOMPARE(state.shownCount, step);
+        QCOMPARE(pass.solution(),
+            isPronounChoiceItem(i) ? u"Nekik/\u00D6n\u00F6knek"_s : item(i).answer.toString());
+        order << i;
+        const AnswerOutcome outcome = pass.check(rightBox(i), onShow.opening);
+        QVERIFY(!outcome.capitalWarning);
+        log << outcome.logLine;
+        QVERIFY(state.sentenceEndList[std::size_t(i)].isEmpty());
+        if (step < size) {
+            QCOMPARE(outcome.verdict, Verdict::Accepted);
+            QVERIFY(outcome.next);
+            onShow = *outcome.next;
+        } else {
+            QCOMPARE(outcome.verdict, Verdict::PassComplete);
+            QVERIFY(!outcome.next);
+        }
+    }
+    QCOMPARE(QSet<int>(order.begin(), order.end()).size(), size);
+    for (const int i : order)
+        QVERIFY(i >= 0 && i < size);
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        const MissingWordItem &done = item(order.at(k));
+        const bool bare = done.sentenceEnd == u"." || done.sentenceEnd == u"?";
+        QCOMPARE(log.at(k),
+            done.sentenceStart.toString() + u' ' + done.answer.toString()
+                + (bare ? QString() : u" "_s) + done.sentenceEnd.toString());
+    }
+
+    // The end resets the pass at once, so that Restart begins a whole new one.
+    QVERIFY(!pass.passRunning());
+    QCOMPARE(state.shownCount, 0);
+    QCOMPARE(state.itemLimit, 0);
+    QCOMPARE(pass.check(rightBox(order.last()), QString()).verdict, Verdict::Ignored);
+    const PassStart restarted = pass.start();
+    QCOMPARE(restarted.extended, extended);
+    QVERIFY(restarted.item);
+    QCOMPARE(answerToTheEnd(pass, state, *restarted.item).size(), size);
+}
+
+void TestMissingWordPass::wrongAnswerAsksAgain_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("collapsed");
+    QTest::newRow("capital K: no correction behind an opening") << u" Kertünk"_s << u" Kertünk"_s;
+    QTest::newRow("space inside") << u" kert ünk"_s << u" kert ünk"_s;
+    QTest::newRow("run of spaces inside") << u"  kert    ünk  "_s << u" kert ünk "_s;
+    QTest::newRow("without accent") << u" kertunk"_s << u" kertunk"_s;
+    QTest::newRow("the word alone") << u" kert"_s << u" kert"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestMissingWordPass::wrongAnswerAsksAgain()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, collapsed);
+    MissingWordState state;
+    MissingWordPass pass(state, ExerciseCode::Sentences);
+    SentenceLine onShow = *pass.start().item;
+    QVERIFY(advanceTo(pass, onShow, 0));
+    const int shown = state.shownCount;
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const AnswerOutcome wrong = pass.check(box, onShow.opening);
+        QCOMPARE(wrong.verdict, Verdict::Rejected);
+        QCOMPARE(wrong.collapsedAnswer, collapsed);
+        QCOMPARE(wrong.checkedAnswer, collapsed);
+        QVERIFY(!wrong.capitalWarning);
+        QVERIFY(wrong.logLine.isEmpty());
+        QVERIFY(!wrong.next);
+        QVERIFY(wrong.diagnosis.isEmpty());
+        // The item stays on show and wrong tries are not counted.
+        QCOMPARE(state.itemIndex, 0);
+        QCOMPARE(state.shownCount, shown);
+        QCOMPARE(state.sentenceEndList[0], u"."_s);
+    }
+
+    const AnswerOutcome right = pass.check(u" kertünk   "_s, onShow.opening);
+    QCOMPARE(right.verdict, Verdict::Accepted);
+    QCOMPARE(right.collapsedAnswer, u" kertünk "_s);
+    QCOMPARE(right.logLine, u"Nekünk nincs kertünk."_s);
+    QVERIFY(right.next && right.next->index != 0);
+    QCOMPARE(state.shownCount, shown + 1);
+}
+
+void TestMissingWordPass::pronounCapital_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("opening"); // what the opening box holds at Next
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("8 small letter")
+        << 8 << QString() << u" nektek"_s << true << true << u"Nektek"_s;
+    QTest::newRow("8 capital") << 8 << QString() << u" Nektek"_s << false << true << u"Nektek"_s;
+    QTest::newRow("8 spaces around")
+        << 8 << QString() << u"   nektek  "_s << true << true << u"Nektek"_s;
+    QTest::newRow("8 wrong pronoun")
+        << 8 << QString() << u" nekik"_s << true << false << u"Nekik"_s;
+    QTest::newRow("8 nothing typed") << 8 << QString() << u" "_s << false << false << QString();
+    QTest::newRow("10 Nekik") << 10 << QString() << u" Nekik"_s << false << true << u"Nekik"_s;
+    QTest::newRow("10 önöknek") << 10 << QString() << u" önöknek"_s << true << true << u"Önöknek"_s;
+    QTest::newRow("10 Nektek") << 10 << QString() << u" Nektek"_s << false << false << u"Nektek"_s;
+    QTest::newRow("11 nekik") << 11 << QString() << u"nekik"_s << true << true << u"Nekik"_s;
+    QTest::newRow("12 őnöknek: double acute capital")
+        << 12 << QString() << u" őnöknek"_s << true << false << u"Őnöknek"_s;
+    QTest::newRow("0 opening emptied by the learner")
+        << 0 << QString() << u" kertünk"_s << true << false << u"Kertünk"_s;
+    QTest::newRow("8 opening typed in by the learner")
+        << 8 << u"Hm"_s << u" nektek"_s << false << false << u" nektek"_s;
+}
+
+void TestMissingWordPass::pronounCapital()
+{
+    QFETCH(int, index);
+    QFETCH(QString, opening);
+    QFETCH(QString, box);
+    QFETCH(bool, warned);
+    QFETCH(bool, accepted);
+    QFETCH(QString, checked);
+    MissingWordState state;
+    MissingWordPass pass(state, ExerciseCode::Sentences);
+    SentenceLine onShow = *pass.start().item;
+    QVERIFY(advanceTo(pass, onShow, index));
+
+    const AnswerOutcome outcome = pass.check(box, opening);
+    QCOMPARE(outcome.capitalWarning, warned);
+    QCOMPARE(outcome.checkedAnswer, checked);
+    QCOMPARE(outcome.verdict, accepted ? Verdict::Accepted : Verdict::Rejected);
+    if (accepted) {
+        // The log holds the pronoun as corrected, whichever of the two was typed.
+        QCOMPARE(outcome.logLine, u' ' + checked + u' ' + item(index).sentenceEnd.toString());
+        QVERIFY(state.sentenceEndList[std::size_t(index)].isEmpty());
+    } else {
+        QCOMPARE(state.itemIndex, index);
+        QVERIFY(!state.sentenceEndList[std::size_t(index)].isEmpty());
+    }
+}
+
+void TestMissingWordPass::reopeningMidPass_data()
+{
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<int>("answered"); // before the window closes, the next item on show
+    QTest::addColumn<int>("left"); // items the pass presents after the reopening
+    QTest::newRow("standard after five") << false << 5 << 10;
+    QTest::newRow("standard on its last item") << false << 15 << 1;
+    QTest::newRow("extended after ten") << true << 10 << 22;
+}
+
+void TestMissingWordPass::reopeningMidPass()
+{
+    QFETCH(bool, extended);
+    QFETCH(int, answered);
+    QFETCH(int, left);
+    MissingWordState state;
+    {
+        MissingWordPass first(state, ExerciseCode::Sentences);
+        if (extended)
+            first.switchToExtendedSet();
+        SentenceLine onShow = *first.start().item;
+        for (int i = 0; i < answered; ++i) {
+            const AnswerOutcome outcome = first.check(rightBox(onShow.index), onShow.opening);
+            QCOMPARE(outcome.verdict, Verdict::Accepted);
+            onShow = *outcome.next;
+        }
+        QCOMPARE(state.shownCount, answered + 1);
+    }
+
+    // The window's controls are new, the pass's values are not.
+    MissingWordPass reopened(state, ExerciseCode::Sentences);
+    QVERIFY(!reopened.passRunning());
+    QCOMPARE(reopened.extended(), extended);
+    const AnswerOutcome beforeStart = reopened.check(rightBox(state.itemIndex), QString());
+    QCOMPARE(beforeStart.verdict, Verdict::Ignored);
+    QVERIFY(!beforeStart.capitalWarning);
+
+    const PassStart started = reopened.start();
+    QCOMPARE(started.extended, extended);
+    QVERIFY(started.item);
+    // The item on show at the closing is drawn anew, but counted only once.
+    const int size = extended ? ExtendedRange.size() : StandardRange.size();
+    QCOMPARE(state.shownCount, size - left + 1);
+    const QList<int> order = answerToTheEnd(reopened, state, *started.item);
+    QCOMPARE(order.size(), left);
+    QCOMPARE(QSet<int>(order.begin(), order.end()).size(), left);
+
+    const PassStart next = reopened.start();
+    QCOMPARE(answerToTheEnd(reopened, state, *next.item).size(), size);
+}
+
+void TestMissingWordPass::inertUnderOtherCode()
+{
+    MissingWordState state;
+    {
+        // An earlier opening for exercise 2 left another item on show.
+        MissingWordPass sentences(state, ExerciseCode::Sentences);
+        SentenceLine onShow = *sentences.start().item;
+        while (onShow.index == 0)
+            onShow = *sentences.check(rightBox(0), onShow.opening).next;
+        QVERIFY(state.itemIndex != 0);
+    }
+    MissingWordPass pass(state, ExerciseCode::GapText);
+    QVERIFY(!pass.presentsItems());
+    QCOMPARE(pass.exerciseCode(), ExerciseCode::GapText);
+    QCOMPARE(pass.check(u" nektek"_s, QString()).verdict, Verdict::Ignored);
+
+    pass.switchToExtendedSet();
+    const PassStart started = pass.start();
+    QVERIFY(started.extended);
+    QVERIFY(!started.item);
+    QVERIFY(pass.passRunning());
+    QCOMPARE(state.itemLimit, ExtendedRange.size());
+    QCOMPARE(state.itemIndex, 0);
+    const int shown = state.shownCount;
+    QCOMPARE(pass.solution(), u"kertünk"_s);
+
+    // Next still checks against item 0: the empty opening box asks for a capital.
+    const AnswerOutcome warned = pass.check(u"  kert  ünk"_s, QString());
+    QVERIFY(warned.capitalWarning);
+    QCOMPARE(warned.collapsedAnswer, u" kert ünk"_s);
+    QCOMPARE(warned.checkedAnswer, u"Kert ünk"_s);
+    QCOMPARE(warned.verdict, Verdict::Rejected);
+
+    // A match changes nothing at all.
+    const AnswerOutcome match = pass.check(u" kertünk"_s, u"Nekünk nincs"_s);
+    QCOMPARE(match.verdict, Verdict::Ignored);
+    QVERIFY(match.logLine.isEmpty());
+    QVERIFY(!match.next);
+    QCOMPARE(state.sentenceEndList[0], u"."_s);
+    QCOMPARE(state.shownCount, shown);
+    QVERIFY(pass.passRunning());
+
+    // "&2" turns the window into exercise 2, standard variant, ready for a Start.
+    pass.switchToSentences();
+    QCOMPARE(pass.exerciseCode(), ExerciseCode::Sentences);
+    QVERIFY(pass.presentsItems());
+    QVERIFY(!pass.extended());
+    QVERIFY(!pass.passRunning());
+    QCOMPARE(pass.check(u" kertünk"_s, u"Nekünk nincs"_s).verdict, Verdict::Ignored);
+    const PassStart sentences = pass.start();
+    QVERIFY(!sentences.extended);
+    QVERIFY(sentences.item);
+    QCOMPARE(answerToTheEnd(pass, state, *sentences.item).size(), StandardRange.size());
+}
+
+QTEST_GUILESS_MAIN(TestMissingWordPass)
+#include "tst_missing_word_pass.moc"
