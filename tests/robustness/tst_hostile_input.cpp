@@ -258,7 +258,7 @@ void TestHostileInput::drillAnswerBox()
     QCOMPARE(now.correctCount, before.correctCount);
     QCOMPARE(now.itemTotal, before.itemTotal);
     QCOMPARE(now.expectedAnswer, before.expectedAnswer);
-    QCOMPARE(now.wrongFlag, 1);
+    QVERIFY(now.wrongFlag);
     QVERIFY(!now.nounTable.isRowEmpty(now.itemRow));
     QCOMPARE(window->nounLabel->text(), noun);
     QCOMPARE(window->historyBox->toPlainText(), QString());

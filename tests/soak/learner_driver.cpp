@@ -1024,11 +1024,13 @@ LearnerDriver::Before LearnerDriver::takeBefore() const
 {
     Before before;
     QWidget *main = mainWindow();
+    // The drill's values outlive its window.
+    before.wrongFlag = session().drill.wrongFlag;
+    before.wrongAnswers = m_tally.wrongAnswers;
     if (auto *drill = qobject_cast<DrillWindow *>(main)) {
         const DrillState &s = session().drill;
         before.drill = drill;
         before.history = drill->historyBox->toPlainText();
-        before.wrongFlag = s.wrongFlag;
         before.itemRow = s.itemRow;
         before.person = s.person;
         before.correctCount = s.correctCount;
@@ -1185,8 +1187,12 @@ void LearnerDriver::checkDrill(const Before &before)
         fail(u"ItemTotal is %1"_s.arg(s.itemTotal));
     if (s.correctCount < 0 || s.correctCount > s.itemTotal)
         fail(u"CorrectCount %1 with ItemTotal %2"_s.arg(s.correctCount).arg(s.itemTotal));
-    if (s.wrongFlag < 0 || s.wrongFlag > 1 || s.plusMode < 0 || s.plusMode > 1)
-        fail(u"WrongFlag %1, PlusMode %2"_s.arg(s.wrongFlag).arg(s.plusMode));
+    if (s.itemTotal != 0 && s.itemTotal != (s.plusMode ? NounRowCount : CoreRowCount))
+        fail(u"ItemTotal %1 with PlusMode %2"_s.arg(s.itemTotal).arg(s.plusMode));
+    // Only a rejected answer sets WrongFlag, and the learner sees it rejected.
+    if (!realTime() && s.wrongFlag && !before.wrongFlag
+        && m_tally.wrongAnswers == before.wrongAnswers)
+        fail(u"WrongFlag set without a wrong-answer box"_s);
     if (s.person < 1 || s.person > 3 || s.itemRow < 0 || s.itemRow >= NounRowCount)
         fail(u"Person %1, ItemRow %2"_s.arg(s.person).arg(s.itemRow));
 
@@ -1229,7 +1235,7 @@ void LearnerDriver::checkDrill(const Before &before)
         return;
     }
     entry.chop(2);
-    if (before.wrongFlag == 1) {
+    if (before.wrongFlag) {
         if (!entry.endsWith(u'*')) {
             fail(u"an answer after a wrong try recorded without a star: "_s + entry);
             return;
@@ -1241,9 +1247,9 @@ void LearnerDriver::checkDrill(const Before &before)
         fail(u"\"%1\" was accepted for row %2, person %3"_s.arg(visible(entry))
                  .arg(before.itemRow)
                  .arg(before.person));
-    if (before.wrongFlag == 0 && !s.nounTable.isRowEmpty(before.itemRow))
+    if (!before.wrongFlag && !s.nounTable.isRowEmpty(before.itemRow))
         fail(u"a first-try answer left its row %1 in the set"_s.arg(before.itemRow));
-    if (before.wrongFlag == 0 && s.correctCount != before.correctCount + 1
+    if (!before.wrongFlag && s.correctCount != before.correctCount + 1
         && !(s.correctCount == 0 && s.itemTotal == 0))
         fail(u"CorrectCount went from %1 to %2"_s.arg(before.correctCount).arg(s.correctCount));
 }

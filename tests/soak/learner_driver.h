@@ -100,7 +100,9 @@ private:
     struct Before {
         QPointer<DrillWindow> drill;
         QString history;
-        int wrongFlag = 0;
+        bool wrongFlag = false;
+        // Wrong-answer boxes seen before the step.
+        int wrongAnswers = 0;
         int itemRow = 0;
         int person = 1;
         int correctCount = 0;

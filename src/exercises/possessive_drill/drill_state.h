@@ -7,8 +7,9 @@
 namespace zumpo
 {
 
-// The values of the drill window that outlive its controls: created with the first opening,
-// kept until the program ends. Each load() resets only correctCount, itemRow and drillTitle.
+// The values of the drill that outlive its window: created with the first opening, kept until
+// the program ends. DrillRun keeps the rules over them; each load() resets only correctCount,
+// itemRow and drillTitle.
 struct DrillState {
     int itemRow = 0;
     int person = 1;
@@ -19,8 +20,10 @@ struct DrillState {
     int correctCount = 0;
     // 48 (core set) or 219 (extended set); 0 outside a run.
     int itemTotal = 0;
-    int wrongFlag = 0;
-    int plusMode = 0;
+    // Set by a rejected answer, cleared by the next accepted one (Start and resets keep it).
+    bool wrongFlag = false;
+    // The extended set: set by Plus, cleared by a reset.
+    bool plusMode = false;
     QString drillTitle;
     // The working table: all rows at Start, mastered rows emptied during the run.
     NounTable nounTable;

@@ -1,12 +1,9 @@
 #include "exercises/possessive_drill/drill_window.h"
 
-#include "core/answer_text.h"
 #include "core/app_values.h"
 #include "core/destination.h"
-#include "core/random_choice.h"
-#include "exercises/possessive_drill/drill_state.h"
-#include "exercises/possessive_drill/possessive_generator.h"
 #include "text_entry/hungarian_key_filter.h"
+#include "ui/answer_feedback.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -19,7 +16,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTextCursor>
 
@@ -59,25 +55,34 @@ ExerciseWindow::FrameDesign frameDesign()
     return design;
 }
 
-// What each variant shows: its tag, its suffix hint (none: the person picture instead) and
-// the tag of the message title.
+// What each variant shows: its tag and its suffix hint (none: the person picture instead).
 struct VariantLook {
     QString tag;
     QString hint;
-    QString titleTag;
 };
 
 const VariantLook *variantLook(int exerciseCode)
 {
     static const std::array<VariantLook, 4> looks{{
-        {u"1a."_s, u"-nk/-unk/-ünk"_s, u": 1a."_s},
-        {u"1b."_s, u"-(o)tok/-(a)tok/-(e)tek/-(ö)tök"_s, u": 1b."_s},
-        {u"1c."_s, u"-uk/-juk/-ük/-jük"_s, u": 1c."_s},
-        {u"1a-c."_s, QString(), u": 1a-c."_s},
+        {u"1a."_s, u"-nk/-unk/-ünk"_s},
+        {u"1b."_s, u"-(o)tok/-(a)tok/-(e)tek/-(ö)tök"_s},
+        {u"1c."_s, u"-uk/-juk/-ük/-jük"_s},
+        {u"1a-c."_s, QString()},
     }};
-    if (exerciseCode < 1 || exerciseCode > 4)
+    if (!ExerciseCode::isDrill(exerciseCode))
         return nullptr;
-    return &looks[std::size_t(exerciseCode - 1)];
+    return &looks[std::size_t(exerciseCode - ExerciseCode::Drill1a)];
+}
+
+// The grid slots of the first row choose the variants, in the order of their codes.
+int variantCode(int gridSlot)
+{
+    return ExerciseCode::Drill1a + (gridSlot - Grid1a);
+}
+
+int variantSlot(int exerciseCode)
+{
+    return Grid1a + (exerciseCode - ExerciseCode::Drill1a);
 }
 
 // The persons in the words of the main menu.
@@ -95,14 +100,8 @@ QString personWords(int person)
     }
 }
 
-bool isDrillCode(int exerciseCode)
-{
-    return exerciseCode >= 1 && exerciseCode <= 4;
-}
-
 const QString CompletionText
     = u"The exercise has been accomplished. If you want to restart it, click the \"Restart\" button."_s;
-const QString SolutionIntro = u"The correct solution is: "_s;
 const QString PlusInvitation
     = u" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"_s;
 
@@ -133,7 +132,7 @@ QLabel *makeImage(QWidget *parent, const QString &name, int left, int person)
 } // namespace
 
 DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
-    : ExerciseWindow(frameDesign(), parent), m_state(state)
+    : ExerciseWindow(frameDesign(), parent), m_run(state)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
@@ -222,7 +221,7 @@ DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
     onClick(nextButton, this, [this] { checkAnswer(); });
     onClick(solutionButton, this, [this] { showSolution(); });
     onClick(plusButton, this, [this] { switchToExtendedSet(); });
-    connect(historyBox, &QPlainTextEdit::textChanged, this, &DrillWindow::keepHistoryEndInView);
+    connect(historyBox, &QPlainTextEdit::textChanged, this, [this] { keepEndInView(historyBox); });
 }
 
 QString DrillWindow::captionAtLoad() const
@@ -233,14 +232,12 @@ QString DrillWindow::captionAtLoad() const
 void DrillWindow::loadOwnSteps()
 {
     titleLabel->setText(u"Put in the correct possesive suffixes."_s);
-    m_state.correctCount = 0;
-    m_state.itemRow = 0;
-    m_state.drillTitle = app().msgTitle;
+    m_run.load(app().msgTitle);
 }
 
 QString DrillWindow::messageTitle() const
 {
-    return m_state.drillTitle;
+    return m_run.title();
 }
 
 void DrillWindow::afterLegendShown()
@@ -252,9 +249,9 @@ void DrillWindow::afterLegendShown()
 std::optional<Destination> DrillWindow::gridDestination(int gridIndex) const
 {
     switch (gridIndex) {
-    case 4:
+    case Grid2:
         return Destination::Exercise2;
-    case 6:
+    case Grid4:
         return Destination::Exercise4;
     default:
         // The first row switches the variant in place; the captionless buttons do nothing.
@@ -264,21 +261,21 @@ std::optional<Destination> DrillWindow::gridDestination(int gridIndex) const
 
 bool DrillWindow::switchInPlace(int gridIndex)
 {
-    if (gridIndex < 0 || gridIndex > 3)
+    if (gridIndex < Grid1a || gridIndex > Grid1ac)
         return false;
     enableVariantButtons();
     resetDrill();
-    app().currentExercise = gridIndex + 1;
-    showVariant(gridIndex + 1);
+    app().currentExercise = variantCode(gridIndex);
+    showVariant(app().currentExercise);
     return true;
 }
 
 void DrillWindow::showVariant(int exerciseCode)
 {
-    if (!isDrillCode(exerciseCode))
+    if (!ExerciseCode::isDrill(exerciseCode))
         return;
     // The variant on show is the one its grid button would choose.
-    gridButton(Grid1a + exerciseCode - 1)->setEnabled(false);
+    gridButton(variantSlot(exerciseCode))->setEnabled(false);
     showVariantLook(exerciseCode);
 }
 
@@ -300,26 +297,21 @@ void DrillWindow::showVariantLook(int exerciseCode)
 
 void DrillWindow::enableVariantButtons()
 {
-    for (int i = 0; i < 4; ++i)
-        gridButton(i)->setEnabled(true);
+    for (int slot = Grid1a; slot <= Grid1ac; ++slot)
+        gridButton(slot)->setEnabled(true);
 }
 
 void DrillWindow::resetDrill()
 {
     startButton->setEnabled(true);
-    startButton->setText(u"&Start"_s);
-    startButton->setAccessibleName(u"Start"_s);
+    setStartCaption(startButton, false);
     plusInvitation->show();
     plusButton->show();
     answerBox->clear();
     nounLabel->clear();
     historyBox->clear();
     personPicture->hide();
-    m_state.itemRow = 0;
-    m_state.correctCount = 0;
-    m_state.itemTotal = 0;
-    m_state.plusMode = 0;
-    m_itemOnShow = false;
+    m_run.reset();
 }
 
 void DrillWindow::start()
@@ -329,79 +321,48 @@ void DrillWindow::start()
     suffixHint->show();
     personPicture->hide();
 
-    loadNounTable(m_state.nounTable);
-
     const int code = app().currentExercise;
-    if (code >= 1 && code <= 3)
-        m_state.person = code;
+    const DrillRun::Advance advance = m_run.start(code, app().msgTitle);
     showVariantLook(code);
-    const VariantLook *look = variantLook(code);
-    // The title carries the tag of the variant started last, and only that one.
-    m_state.drillTitle = app().msgTitle + (look ? look->titleTag : QString());
-
-    m_state.itemTotal = m_state.plusMode == 0 ? CoreRowCount : NounRowCount;
-    if (!pickItem(0, m_state.itemTotal - 1))
+    if (advance == DrillRun::Advance::RunComplete) {
+        showCompletion();
         return;
-
-    // A run completed inside pickItem() has already given Start the focus back.
-    if (!m_itemOnShow)
-        return;
+    }
+    showItem();
     answerBox->setFocus();
     startButton->setEnabled(false);
 }
 
-bool DrillWindow::pickItem(int low, int high)
+void DrillWindow::showItem()
 {
-    if (m_state.correctCount < m_state.itemTotal) {
-        const NounTable &table = m_state.nounTable;
-        bool anyLeft = false;
-        for (int row = low; row <= high && !anyLeft; ++row)
-            anyLeft = !table.isRowEmpty(row);
-        // Cannot happen while the count agrees with the table; end quietly rather than hang.
-        if (!anyLeft)
-            return true;
-        do {
-            m_state.itemRow = randomChoice(low, high);
-        } while (table.isRowEmpty(m_state.itemRow));
+    const QString &noun = m_run.noun();
+    answerBox->setText(u" "_s + noun);
+    nounLabel->setText(u"  "_s + noun);
+    showPersonPicture(m_run.person());
 
-        const QString &noun = table.noun(m_state.itemRow);
-        m_noun = noun;
-        answerBox->setText(u" "_s + noun);
-        nounLabel->setText(u"  "_s + noun);
-        if (app().currentExercise == 4)
-            m_state.person = randomChoice(1, 3);
-        m_state.expectedAnswer = generateAnswer(m_state.itemRow, m_state.person);
-        m_state.solution = solutionText(m_state.itemRow, m_state.person);
-        showPersonPicture(m_state.person);
-        m_itemOnShow = true;
+    // Through another control and back, so the answer box's focus rule puts the caret after
+    // the noun.
+    helpButton()->setFocus();
+    answerBox->setFocus();
+    // The learner, already in the box or just arrived, hears the new item.
+    answerBox->reannounce();
+}
 
-        // Through another control and back, so the answer box's focus rule puts the caret
-        // after the noun.
-        helpButton()->setFocus();
-        answerBox->setFocus();
-        // The learner, already in the box or just arrived, hears the new item.
-        answerBox->reannounce();
-        return true;
-    }
-
-    if (!messages().showMessage(this, m_state.drillTitle, CompletionText, MessageIcon::Critical))
-        return false;
-    m_itemOnShow = false;
+void DrillWindow::showCompletion()
+{
+    if (!messages().showMessage(this, m_run.title(), CompletionText, MessageIcon::Critical))
+        return;
     nextButton->setEnabled(false);
-    m_state.correctCount = 0;
-    m_state.itemTotal = 0;
     startButton->setEnabled(true);
-    startButton->setText(u"&Restart"_s);
-    startButton->setAccessibleName(u"Restart"_s);
+    setStartCaption(startButton, true);
     startButton->setFocus();
-    return true;
 }
 
 QString DrillWindow::spokenItem() const
 {
-    if (!m_itemOnShow)
+    if (!m_run.itemOnShow())
         return {};
-    return m_noun + u", "_s + personWords(m_state.person);
+    return m_run.noun() + u", "_s + personWords(m_run.person());
 }
 
 void DrillWindow::showPersonPicture(int person)
@@ -413,49 +374,29 @@ void DrillWindow::showPersonPicture(int person)
     personPicture->setAccessibleName(u"Person %1"_s.arg(person));
 }
 
-void DrillWindow::advanceItem()
-{
-    // The last step of its handlers: nothing follows, whether or not the window is left.
-    const int high = (m_state.plusMode == 0 ? CoreRowCount : NounRowCount) - 1;
-    static_cast<void>(pickItem(0, high));
-}
-
 void DrillWindow::checkAnswer()
 {
-    // Outside a run there is no item to check.
-    if (!isDrillCode(app().currentExercise) || !m_itemOnShow)
+    using Kind = DrillRun::AnswerOutcome::Kind;
+    const DrillRun::AnswerOutcome outcome = m_run.check(app().currentExercise, answerBox->text());
+    switch (outcome.kind) {
+    case Kind::NotChecked:
         return;
-    m_state.learnerAnswer = trimSpaces(answerBox->text());
-    if (isAnswerAccepted(
-            m_state.itemRow, m_state.person, m_state.learnerAnswer, m_state.expectedAnswer))
-        acceptAnswer();
-    else
-        rejectAnswer();
-}
-
-void DrillWindow::rejectAnswer()
-{
-    m_state.wrongFlag = 1;
-    messages().beep();
-    // Nothing follows the box.
-    static_cast<void>(
-        messages().showMessage(this, m_state.drillTitle, app().msgWrong, MessageIcon::Exclamation));
-}
-
-void DrillWindow::acceptAnswer()
-{
-    if (m_state.wrongFlag == 0) {
-        appendHistory(m_state.learnerAnswer + u"; "_s);
-        m_state.nounTable.emptyRow(m_state.itemRow);
-        ++m_state.correctCount;
-    } else {
-        appendHistory(m_state.learnerAnswer + u"*; "_s);
-        m_state.wrongFlag = 0;
+    case Kind::Rejected:
+        // The answer box keeps the learner's text for correction; nothing follows the box.
+        static_cast<void>(showWrongAnswer(this, m_run.title(), outcome.diagnosis));
+        return;
+    case Kind::Accepted:
+    case Kind::AcceptedAfterWrongTry:
+        appendHistory(outcome.historyEntry);
+        answerBox->clear();
+        nounLabel->clear();
+        answerBox->setFocus();
+        if (outcome.advance == DrillRun::Advance::RunComplete)
+            showCompletion();
+        else
+            showItem();
+        return;
     }
-    answerBox->clear();
-    nounLabel->clear();
-    answerBox->setFocus();
-    advanceItem();
 }
 
 void DrillWindow::appendHistory(const QString &text)
@@ -465,24 +406,17 @@ void DrillWindow::appendHistory(const QString &text)
     cursor.insertText(text);
 }
 
-void DrillWindow::keepHistoryEndInView()
-{
-    // The end of the history stays in view.
-    historyBox->moveCursor(QTextCursor::End);
-    historyBox->ensureCursorVisible();
-}
-
 void DrillWindow::showSolution()
 {
     // Nothing follows the box.
-    static_cast<void>(messages().showMessage(
-        this, m_state.drillTitle, SolutionIntro + m_state.solution, MessageIcon::Exclamation));
+    static_cast<void>(
+        showSolutionBox(this, m_run.title(), m_run.solution(), MessageIcon::Exclamation));
 }
 
 void DrillWindow::switchToExtendedSet()
 {
     resetDrill();
-    m_state.plusMode = 1;
+    m_run.switchToExtendedSet();
     plusInvitation->hide();
     plusButton->hide();
     startButton->setFocus();

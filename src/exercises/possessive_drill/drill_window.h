@@ -1,11 +1,11 @@
 #pragma once
 
-// Exercise 1: the possessive suffix drill in the variants 1a, 1b, 1c and 1a-c.
-// Start loads the lexicon and draws a noun of the core set (or, after Plus, of the whole
-// lexicon); the learner types its possessive form for the variant's person and presses
-// Enter. A noun right at the first try leaves the set; after a wrong try it stays. The run
-// ends when the set is empty. The values that outlive the window live in DrillState.
+// Exercise 1: the possessive suffix drill in the variants 1a, 1b, 1c and 1a-c. The window
+// shows what its DrillRun says: the item on show, the history of accepted answers, the
+// wrong-answer and completion boxes, the variant's hint or person picture. The rules of the
+// run live in DrillRun, the values that outlive the window in DrillState.
 
+#include "exercises/possessive_drill/drill_run.h"
 #include "ui/exercise_window.h"
 
 class QLabel;
@@ -16,7 +16,6 @@ class QPushButton;
 namespace zumpo
 {
 
-struct DrillState;
 class TextBox;
 
 class DrillWindow : public ExerciseWindow
@@ -47,12 +46,12 @@ public:
     void showSolution(); // Solution
     void switchToExtendedSet(); // Plus
 
-    // Presents the variant of an exercise code 1..4 (1a, 1b, 1c, 1a-c): its tag, its suffix
+    // Presents the variant of a drill's exercise code (1a, 1b, 1c, 1a-c): its tag, its suffix
     // hint or the person picture, and its grid button disabled.
     void showVariant(int exerciseCode);
 
     // An item is on show from Start until the run completes or is reset.
-    bool itemOnShow() const { return m_itemOnShow; }
+    bool itemOnShow() const { return m_run.itemOnShow(); }
 
 protected:
     QString captionAtLoad() const override;
@@ -63,23 +62,19 @@ protected:
     std::optional<Destination> gridDestination(int gridIndex) const override;
 
 private:
-    // Shows the next item or ends the run; false when the window has gone meanwhile.
-    [[nodiscard]] bool pickItem(int low, int high);
-    void advanceItem();
-    void acceptAnswer();
-    void rejectAnswer();
+    // What the run has drawn: the noun in the answer box and the label, the person picture.
+    void showItem();
+    // The completion box, then Next off and Start as "&Restart" with the focus.
+    void showCompletion();
     void resetDrill();
     void enableVariantButtons();
     void showVariantLook(int exerciseCode);
     void showPersonPicture(int person);
     void appendHistory(const QString &text);
-    void keepHistoryEndInView();
     // The noun on show and its person, as the answer box tells a screen reader.
     QString spokenItem() const;
 
-    DrillState &m_state;
-    bool m_itemOnShow = false;
-    QString m_noun; // the noun of the item on show
+    DrillRun m_run;
 };
 
 } // namespace zumpo

@@ -440,7 +440,7 @@ void TestDrillWindow::wrongTryIsMarkedAndKeepsTheRow()
     QCOMPARE(wrong.icon, MessageIcon::Exclamation);
     QCOMPARE(wrong.title, app().msgTitle + u": 1b."_s);
     QCOMPARE(window->answerBox->text(), form + u"x"_s);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongFlag);
     QCOMPARE(state().itemRow, row);
 
     // A second wrong try changes nothing more than another beep and message.
@@ -449,7 +449,7 @@ void TestDrillWindow::wrongTryIsMarkedAndKeepsTheRow()
 
     answer(window, u"  "_s + form + u" "_s);
     QCOMPARE(window->historyBox->toPlainText(), form + u"*; "_s);
-    QCOMPARE(state().wrongFlag, 0);
+    QVERIFY(!state().wrongFlag);
     QCOMPARE(state().correctCount, 0);
     QVERIFY(!state().nounTable.isRowEmpty(row));
     QCOMPARE(m_recorder->entries.size(), 4);
@@ -523,7 +523,7 @@ void TestDrillWindow::solutionShowsEveryAcceptedForm()
     QCOMPARE(box.icon, MessageIcon::Exclamation);
     QCOMPARE(box.title, state().drillTitle);
     QCOMPARE(window->answerBox->text(), shown);
-    QCOMPARE(state().wrongFlag, 0);
+    QVERIFY(!state().wrongFlag);
 
     // Viewing the solution does not make the answer a second try.
     answer(window, typed);
@@ -544,7 +544,7 @@ void TestDrillWindow::nextOutsideARunDoesNothing()
         QTest::keyClick(window->answerBox, Qt::Key_Return);
         QTest::mouseClick(window->nextButton, Qt::LeftButton);
         return m_recorder->entries.isEmpty() && window->answerBox->text() == u"abc"_s
-            && window->historyBox->toPlainText() == history && state().wrongFlag == 0;
+            && window->historyBox->toPlainText() == history && !state().wrongFlag;
     };
     QVERIFY(nothingHappens());
 
@@ -586,12 +586,12 @@ void TestDrillWindow::plusResetsAndSelectsTheExtendedSet()
     QVERIFY(window->nounLabel->text().isEmpty());
     QVERIFY(window->historyBox->toPlainText().isEmpty());
     QVERIFY(!window->personPicture->isVisible());
-    QCOMPARE(state().plusMode, 1);
+    QVERIFY(state().plusMode);
     QCOMPARE(state().itemRow, 0);
     QCOMPARE(state().correctCount, 0);
     QCOMPARE(state().itemTotal, 0);
     // What the reset leaves alone.
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongFlag);
     QCOMPARE(state().person, person);
     QCOMPARE(state().expectedAnswer, expectedAnswer);
     QVERIFY(window->nextButton->isEnabled());
@@ -646,7 +646,7 @@ void TestDrillWindow::variantButtonResetsAndSwitches()
     QVERIFY(window->answerBox->text().isEmpty());
     QVERIFY(window->nounLabel->text().isEmpty());
     QVERIFY(window->historyBox->toPlainText().isEmpty());
-    QCOMPARE(state().plusMode, 0);
+    QVERIFY(!state().plusMode);
     QCOMPARE(state().correctCount, 0);
 
     start(window);
@@ -663,10 +663,10 @@ void TestDrillWindow::wrongFlagCarriesOverAVariantSwitch()
     QVERIFY(window);
     start(window);
     answer(window, u"rossz"_s);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongFlag);
 
     QTest::mouseClick(window->gridButton(Grid1b), Qt::LeftButton);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongFlag);
     start(window);
     const int row = state().itemRow;
     const QString form = expected();
@@ -675,7 +675,7 @@ void TestDrillWindow::wrongFlagCarriesOverAVariantSwitch()
     QCOMPARE(window->historyBox->toPlainText(), form + u"*; "_s);
     QCOMPARE(state().correctCount, 0);
     QVERIFY(!state().nounTable.isRowEmpty(row));
-    QCOMPARE(state().wrongFlag, 0);
+    QVERIFY(!state().wrongFlag);
 }
 
 void TestDrillWindow::titleCarriesOneTag()
@@ -729,8 +729,8 @@ void TestDrillWindow::reopeningKeepsTheExtendedSetAndWrongFlag()
     QCOMPARE(state().correctCount, 0);
     QCOMPARE(state().itemRow, 0);
     QCOMPARE(state().drillTitle, app().msgTitle);
-    QCOMPARE(state().plusMode, 1);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().plusMode);
+    QVERIFY(state().wrongFlag);
     QCOMPARE(state().expectedAnswer, expectedAnswer);
 
     // Enter before Start still does nothing.
