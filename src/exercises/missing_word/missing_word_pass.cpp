@@ -3,6 +3,7 @@
 #include "core/destination.h"
 #include "core/random_choice.h"
 #include "exercises/missing_word/missing_word_rules.h"
+#include "exercises/missing_word/sentence_diagnosis.h"
 
 #include <QStringView>
 
@@ -80,6 +81,12 @@ AnswerOutcome MissingWordPass::check(const QString &answerBox, const QString &op
 
     if (!isAnswerCorrect(m_state, m_state.itemIndex, outcome.checkedAnswer)) {
         outcome.verdict = AnswerOutcome::Verdict::Rejected;
+        // Only an item on show has a mistake to name; the inert window has none.
+        if (presentsItems()) {
+            if (const auto diagnosis
+                = diagnoseSentenceAnswer(m_state.itemIndex, outcome.checkedAnswer))
+                outcome.diagnosis = diagnosis->text;
+        }
         return outcome;
     }
     if (!presentsItems())

@@ -3,6 +3,7 @@
 #include "core/answer_text.h"
 #include "core/destination.h"
 #include "core/random_choice.h"
+#include "exercises/possessive_drill/possessive_diagnosis.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -94,6 +95,9 @@ DrillRun::AnswerOutcome DrillRun::check(int exerciseCode, const QString &answerT
             m_state.itemRow, m_state.person, m_state.learnerAnswer, m_state.expectedAnswer)) {
         m_state.wrongFlag = true;
         outcome.kind = AnswerOutcome::Kind::Rejected;
+        if (const auto diagnosis
+            = diagnoseDrillAnswer(m_state.itemRow, m_state.person, m_state.learnerAnswer))
+            outcome.diagnosis = diagnosis->text;
         return outcome;
     }
 

@@ -180,18 +180,25 @@ void TestMissingWordPass::wrongAnswerAsksAgain_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("collapsed");
-    QTest::newRow("capital K: no correction behind an opening") << u" Kertünk"_s << u" Kertünk"_s;
-    QTest::newRow("space inside") << u" kert ünk"_s << u" kert ünk"_s;
-    QTest::newRow("run of spaces inside") << u"  kert    ünk  "_s << u" kert ünk "_s;
-    QTest::newRow("without accent") << u" kertunk"_s << u" kertunk"_s;
-    QTest::newRow("the word alone") << u" kert"_s << u" kert"_s;
-    QTest::newRow("empty") << QString() << QString();
+    // What the wrong-answer box adds: the one mistake the answer shows, or nothing.
+    QTest::addColumn<QString>("diagnosis");
+    QTest::newRow("capital K: no correction behind an opening")
+        << u" Kertünk"_s << u" Kertünk"_s << u"Check the capital letters: \"k\", not \"K\"."_s;
+    QTest::newRow("space inside") << u" kert ünk"_s << u" kert ünk"_s << QString();
+    QTest::newRow("run of spaces inside") << u"  kert    ünk  "_s << u" kert ünk "_s << QString();
+    // Also the accents alone, but the rule behind it comes first.
+    QTest::newRow("u for ü: vowel harmony")
+        << u" kertunk"_s << u" kertunk"_s
+        << u"Vowel harmony: \"kert\" takes front-vowel suffixes: \"ü\", not \"u\"."_s;
+    QTest::newRow("the word alone") << u" kert"_s << u" kert"_s << QString();
+    QTest::newRow("empty") << QString() << QString() << QString();
 }
 
 void TestMissingWordPass::wrongAnswerAsksAgain()
 {
     QFETCH(QString, box);
     QFETCH(QString, collapsed);
+    QFETCH(QString, diagnosis);
     MissingWordState state;
     MissingWordPass pass(state, ExerciseCode::Sentences);
     SentenceLine onShow = *pass.start().item;
@@ -206,7 +213,7 @@ void TestMissingWordPass::wrongAnswerAsksAgain()
         QVERIFY(!wrong.capitalWarning);
         QVERIFY(wrong.logLine.isEmpty());
         QVERIFY(!wrong.next);
-        QVERIFY(wrong.diagnosis.isEmpty());
+        QCOMPARE(wrong.diagnosis, diagnosis);
         // The item stays on show and wrong tries are not counted.
         QCOMPARE(state.itemIndex, 0);
         QCOMPARE(state.shownCount, shown);

@@ -129,6 +129,8 @@ private Q_SLOTS:
     void itemZero();
     void pronounItems_data();
     void pronounItems();
+    void wrongAnswerNamesTheMistake_data();
+    void wrongAnswerNamesTheMistake();
     void solution_data();
     void solution();
     void restart_data();
@@ -493,6 +495,49 @@ void TestMissingWordWindow::pronounItems()
         QCOMPARE(w->restBox->text(), u' ' + MissingWordItems[std::size_t(index)].sentenceEnd);
         QCOMPARE(logLines(w).size(), linesBefore);
     }
+}
+
+void TestMissingWordWindow::wrongAnswerNamesTheMistake_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed"); // behind the box's single space
+    QTest::addColumn<QString>("diagnosis");
+    QTest::newRow("0 kertunk: vowel harmony")
+        << 0 << u"unk"_s
+        << u"Vowel harmony: \"kert\" takes front-vowel suffixes: \"ü\", not \"u\"."_s;
+    QTest::newRow("2 könyvtárotok: linking vowel")
+        << 2 << u"otok"_s
+        << u"Check the linking vowel: in the 2nd person plural \"könyvtár\" takes \"a\", not \"o\"."_s;
+    QTest::newRow("3 telefonuk: the j")
+        << 3 << u"uk"_s << u"\"telefon\" takes the 3rd person plural suffix with j."_s;
+    QTest::newRow("8 nekik: the pronoun agrees with the suffix")
+        << 8 << u"nekik"_s
+        << u"The pronoun must agree with the possessive suffix in the sentence: look at \"kutyátok\"."_s;
+    QTest::newRow("0 two mistakes: the box as ever") << 0 << u"unkk"_s << QString();
+}
+
+void TestMissingWordWindow::wrongAnswerNamesTheMistake()
+{
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, diagnosis);
+    MissingWordWindow *w = open();
+    QVERIFY(w);
+    QTest::mouseClick(w->startButton, Qt::LeftButton);
+    QVERIFY(advanceTo(w, index));
+    m_recorder->clear();
+
+    typeText(w->answerBox, typed);
+    QTest::keyClick(w->answerBox, Qt::Key_Return);
+
+    // The same beep and box as every wrong answer, the mistake named under its text.
+    const MessageRecorder::Entry box = m_recorder->lastMessage();
+    QCOMPARE(
+        events(*m_recorder).mid(events(*m_recorder).size() - 2), QStringList({u"beep"_s, wrong()}));
+    QCOMPARE(box.title, app().msgTitle);
+    QCOMPARE(box.informativeText, diagnosis);
+    // The item stays on show for another try.
+    QCOMPARE(w->restBox->text(), u' ' + MissingWordItems[std::size_t(index)].sentenceEnd);
 }
 
 void TestMissingWordWindow::solution_data()

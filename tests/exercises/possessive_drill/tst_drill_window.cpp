@@ -75,6 +75,8 @@ private Q_SLOTS:
     void completeCoreRun();
     void completeExtendedRun();
     void wrongTryIsMarkedAndKeepsTheRow();
+    void wrongAnswerNamesTheRuleItMissed_data();
+    void wrongAnswerNamesTheRuleItMissed();
     void historyOfAShortSequence();
     void solutionShowsEveryAcceptedForm_data();
     void solutionShowsEveryAcceptedForm();
@@ -453,6 +455,60 @@ void TestDrillWindow::wrongTryIsMarkedAndKeepsTheRow()
     QCOMPARE(state().correctCount, 0);
     QVERIFY(!state().nounTable.isRowEmpty(row));
     QCOMPARE(m_recorder->entries.size(), 4);
+}
+
+void TestDrillWindow::wrongAnswerNamesTheRuleItMissed_data()
+{
+    QTest::addColumn<Destination>("destination");
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed"); // on an English keyboard
+    QTest::addColumn<QString>("diagnosis");
+    QTest::newRow("házünk: vowel harmony")
+        << Destination::Exercise1a << false << 16 << u"h'z-nk"_s
+        << u"Vowel harmony: \"ház\" takes back-vowel suffixes: \"u\", not \"ü\"."_s;
+    QTest::newRow("házunk under 1c: another person")
+        << Destination::Exercise1c << false << 16 << u"h'zunk"_s
+        << u"That is the form for the 1st person plural (our). The 3rd person plural (their) is asked for here."_s;
+    QTest::newRow("iskolank: final vowel not lengthened")
+        << Destination::Exercise1a << false << 46 << u"iskolank"_s
+        << u"The final \"a\" of \"iskola\" becomes \"á\" before the suffix."_s;
+    QTest::newRow("pohárunk: stem change missed")
+        << Destination::Exercise1a << true << 94 << u"poh'runk"_s
+        << u"The stem changes before this suffix: \"pohar-\", not \"pohár-\"."_s;
+    QTest::newRow("hazunk: accents") << Destination::Exercise1a << false << 16 << u"hazunk"_s
+                                     << u"Check the accents: \"á\", not \"a\"."_s;
+    QTest::newRow("Házünk, two mistakes: the box as ever")
+        << Destination::Exercise1a << false << 16 << u"H'z-nk"_s << QString();
+}
+
+void TestDrillWindow::wrongAnswerNamesTheRuleItMissed()
+{
+    QFETCH(Destination, destination);
+    QFETCH(bool, extended);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, diagnosis);
+    DrillWindow *window = open(destination);
+    QVERIFY(window);
+    if (extended)
+        QTest::mouseClick(window->plusButton, Qt::LeftButton);
+    start(window);
+    makeNext(window, row);
+    QCOMPARE(state().itemRow, row);
+    m_recorder->clear();
+
+    answer(window, typed, true);
+    // The same beep and box as every wrong answer, the mistake named under its text.
+    QCOMPARE(m_recorder->entries.size(), 2);
+    QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
+    const MessageRecorder::Entry wrong = m_recorder->entries.at(1);
+    QCOMPARE(wrong.kind, Kind::Message);
+    QCOMPARE(wrong.title, state().drillTitle);
+    QCOMPARE(wrong.icon, MessageIcon::Exclamation);
+    QCOMPARE(wrong.text, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
+    QCOMPARE(wrong.informativeText, diagnosis);
+    QCOMPARE(state().itemRow, row);
 }
 
 void TestDrillWindow::historyOfAShortSequence()
