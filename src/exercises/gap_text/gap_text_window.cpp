@@ -207,11 +207,12 @@ void GapTextWindow::start()
 
 void GapTextWindow::checkGap()
 {
-    presentCheck(m_run.check(gap(m_run.currentGap())->text()));
+    checkCurrentGap();
 }
 
-bool GapTextWindow::presentCheck(const GapCheck &check)
+bool GapTextWindow::checkCurrentGap()
 {
+    const GapCheck check = m_run.check(gap(m_run.currentGap())->text());
     if (check.outcome == GapCheck::Outcome::NotStarted)
         return true;
     TextBox *checked = gap(check.gap);
@@ -254,7 +255,7 @@ void GapTextWindow::showSolution()
 void GapTextWindow::enterGap()
 {
     // The current gap still names the gap just left, so the check examines that one.
-    if (m_run.enterGap() && !presentCheck(m_run.check(gap(m_run.currentGap())->text())))
+    if (m_run.enterGap() && !checkCurrentGap())
         return;
     const int focused = focusedGap();
     if (focused < 0)

@@ -41,7 +41,7 @@ public:
     std::array<QLineEdit *, PieceCount> pieces{}; // the fixed pieces
 
     void start();
-    // Next.
+    // Next: the check of the current gap.
     void checkGap();
     void showSolution();
 
@@ -58,11 +58,11 @@ protected:
 
 private:
     TextBox *gap(int index) const { return gaps.at(std::size_t(index)); }
-    // Shows what the check of the current gap found; false when the window has gone while a
-    // box of it was open.
-    bool presentCheck(const GapCheck &check);
-    void showSpaceEdit(TextBox *gap, const SpaceRunEdit &edit);
-    void showSolved(TextBox *gap);
+    // Checks the current gap and shows what the engine found; false when the window has gone
+    // while a box of it was open.
+    bool checkCurrentGap();
+    void showSpaceEdit(TextBox *box, const SpaceRunEdit &edit);
+    void showSolved(TextBox *box);
 
     void enterGap();
     // The gap that holds the window's focus, or -1 (its tab position among the gaps).
