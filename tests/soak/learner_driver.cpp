@@ -1328,6 +1328,10 @@ void LearnerDriver::checkGapText(const Before &before)
     int solved = 0;
     for (int i = 0; i < GapCount; ++i) {
         const TextBox *gap = gaps->gaps.at(std::size_t(i));
+        if (gap->isEnabled() == gaps->run().isSolved(i))
+            fail(u"gap %1 is %2 on screen, the engine has it %3"_s.arg(i)
+                     .arg(gap->isEnabled() ? u"open"_s : u"locked"_s)
+                     .arg(gaps->run().isSolved(i) ? u"solved"_s : u"open"_s));
         if (gap->isEnabled())
             continue;
         ++solved;

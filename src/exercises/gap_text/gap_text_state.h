@@ -10,7 +10,8 @@ namespace zumpo
 struct GapTextState {
     // The gap the learner works in: the one Next checks and Solution explains.
     int currentGap = 0;
-    // Gaps accepted since Start.
+    // Gaps accepted since Start; once a reopened window accepts a gap, those solved on its
+    // screen.
     int solvedCount = 0;
     // A key was pressed in a gap since the last check.
     bool answerTyped = false;

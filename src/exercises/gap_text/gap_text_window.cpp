@@ -1,10 +1,9 @@
 #include "exercises/gap_text/gap_text_window.h"
 
-#include "core/answer_text.h"
 #include "core/app_values.h"
 #include "core/destination.h"
-#include "exercises/gap_text/gap_text_state.h"
 #include "text_entry/hungarian_key_filter.h"
+#include "ui/answer_feedback.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -80,10 +79,9 @@ void styleTextBox(QLineEdit *box, const TextBoxPlace &place)
 
 const QString GapTextWindow::CompletionText
     = u"You have completed the exercise. If you want to restart it, click the \"Restart\" button."_s;
-const QString GapTextWindow::SolutionPrefix = u"The correct solution is: "_s;
 
 GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
-    : ExerciseWindow(frameDesign(), parent), m_state(state)
+    : ExerciseWindow(frameDesign(), parent), m_run(state)
 {
     QWidget *area = client();
     // The form font; the menu bar keeps the desktop's own, as on the other windows.
@@ -117,8 +115,8 @@ GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
         styleTextBox(gap, place);
         HungarianKeyFilter::install(gap);
         addAnswerBox(gap);
-        connect(gap, &TextBox::keyDown, this, [this, index] { gapKeyPressed(index); });
-        connect(gap, &TextBox::clicked, this, [this, index] { gapClicked(index); });
+        connect(gap, &TextBox::keyDown, this, [this] { m_run.keyPressed(); });
+        connect(gap, &TextBox::clicked, this, [this] { m_run.gapClicked(); });
         connect(gap, &TextBox::gotFocus, this, [this, index] { gapReceivedFocus(index); });
         gaps.at(std::size_t(index)) = gap;
     }
@@ -163,15 +161,15 @@ QString GapTextWindow::captionAtLoad() const
 std::optional<Destination> GapTextWindow::gridDestination(int gridIndex) const
 {
     switch (gridIndex) {
-    case 0:
+    case Grid1a:
         return Destination::Exercise1a;
-    case 1:
+    case Grid1b:
         return Destination::Exercise1b;
-    case 2:
+    case Grid1c:
         return Destination::Exercise1c;
-    case 3:
+    case Grid1ac:
         return Destination::Exercise1ac;
-    case 4:
+    case Grid2:
         return Destination::Exercise2;
     default:
         // "&4" leads to this window itself and has no action; the others have no caption.
@@ -181,119 +179,103 @@ std::optional<Destination> GapTextWindow::gridDestination(int gridIndex) const
 
 QLineEdit *GapTextWindow::defaultAnswerBox() const
 {
-    return gaps.at(std::size_t(m_state.currentGap));
+    return gap(m_run.currentGap());
 }
 
 void GapTextWindow::returnFocusAfterLetter(QLineEdit *box)
 {
     // Back into the current gap the learner is still typing in: not a move into a gap, which
     // would check it.
-    if (box == gaps.at(std::size_t(m_state.currentGap)))
+    if (box == gap(m_run.currentGap()))
         m_activeControl = box;
     box->setFocus(Qt::OtherFocusReason);
 }
 
-void GapTextWindow::loadBaseWords()
-{
-    m_state.baseWords.clear();
-    for (int i = 0; i < GapCount; ++i)
-        m_state.baseWords.append(baseWord(i));
-}
-
-void GapTextWindow::loadGapAnswers()
-{
-    m_state.gapAnswers.clear();
-    for (int i = 0; i < GapCount; ++i)
-        m_state.gapAnswers.append(gapAnswer(i));
-}
-
 void GapTextWindow::start()
 {
-    loadBaseWords();
-    loadGapAnswers();
-    m_state.expectedAnswers = m_state.gapAnswers;
+    m_run.start();
     for (int i = 0; i < GapCount; ++i) {
-        TextBox *gap = gaps.at(std::size_t(i));
-        setGapColors(gap, Blue, Qt::white);
-        gap->setEnabled(true);
-        gap->setText(m_state.baseWords.at(i));
+        TextBox *box = gap(i);
+        setGapColors(box, Blue, Qt::white);
+        box->setEnabled(true);
+        box->setText(m_run.startText(i));
     }
-    m_state.solvedCount = 0;
-    // Whatever was typed before has just been replaced by the base word: nothing to check.
-    m_state.answerTyped = false;
     gaps.front()->setFocus(Qt::OtherFocusReason);
     // Also when the learner was in gap 0 already: it now holds its base word.
     gaps.front()->reannounce();
 }
 
-bool GapTextWindow::checkGap()
+void GapTextWindow::checkGap()
 {
-    // Nothing to compare with before the first Start of the run.
-    if (m_state.expectedAnswers.size() != GapCount)
+    checkCurrentGap();
+}
+
+bool GapTextWindow::checkCurrentGap()
+{
+    const GapCheck check = m_run.check(gap(m_run.currentGap())->text());
+    if (check.outcome == GapCheck::Outcome::NotStarted)
         return true;
-    const int current = m_state.currentGap;
-    collapseDoubleSpaces(current);
-    // The state outlives the window: the check is done whether or not the window is left.
-    GapTextState &state = m_state;
-    const bool stillOpen = gapAnswerAccepted(current, gaps.at(std::size_t(current))->text(),
-                               m_state.expectedAnswers.at(current))
-        ? acceptGap()
-        : showWrongAnswer();
-    state.answerTyped = false;
-    return stillOpen;
+    TextBox *checked = gap(check.gap);
+    showSpaceEdit(checked, check.spaceEdit);
+    switch (check.outcome) {
+    case GapCheck::Outcome::NotStarted:
+        break;
+    case GapCheck::Outcome::Accepted:
+        showSolved(checked);
+        if (check.nextGap != GapCheck::NoGap)
+            gap(check.nextGap)->setFocus(Qt::OtherFocusReason);
+        break;
+    case GapCheck::Outcome::Complete:
+        showSolved(checked);
+        if (!messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical))
+            return false;
+        setStartCaption(startButton, true);
+        break;
+    case GapCheck::Outcome::Rejected:
+        if (!showWrongAnswer(this, messageTitle(), check.diagnosis))
+            return false;
+        checked->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    return true;
 }
 
 void GapTextWindow::showSolution()
 {
-    if (m_state.expectedAnswers.size() != GapCount)
+    const std::optional<QString> solution = m_run.solution();
+    if (!solution)
         return;
-    const int current = m_state.currentGap;
-    if (!messages().showMessage(this, messageTitle(),
-            SolutionPrefix + gapSolution(current, m_state.expectedAnswers.at(current)),
-            MessageIcon::Exclamation))
+    const int current = m_run.currentGap();
+    if (!showSolutionBox(this, messageTitle(), *solution, MessageIcon::Exclamation))
         return;
     // A solved gap cannot take the focus; then the focus stays where it is.
-    gaps.at(std::size_t(current))->setFocus(Qt::OtherFocusReason);
+    gap(current)->setFocus(Qt::OtherFocusReason);
 }
 
-void GapTextWindow::gapKeyPressed(int)
+void GapTextWindow::enterGap()
 {
-    m_state.gapEntered = false;
-    m_state.answerTyped = true;
-}
-
-void GapTextWindow::gapClicked(int)
-{
-    m_state.gapEntered = true;
-}
-
-void GapTextWindow::enterGap(int)
-{
-    m_state.gapEntered = true;
-    // currentGap still names the gap just left, so the check examines that one.
-    if (m_state.answerTyped && !checkGap())
+    // The current gap still names the gap just left, so the check examines that one.
+    if (m_run.enterGap() && !checkCurrentGap())
         return;
     const int focused = focusedGap();
     if (focused < 0)
         return;
-    m_state.currentGap = focused;
-    gaps.at(std::size_t(focused))->putCaretAtEnd();
+    m_run.settleIn(focused);
+    gap(focused)->putCaretAtEnd();
 }
 
 void GapTextWindow::gapReceivedFocus(int index)
 {
-    TextBox *gap = gaps.at(std::size_t(index));
-    if (m_activeControl == gap)
+    TextBox *box = gap(index);
+    if (m_activeControl == box)
         return;
-    m_activeControl = gap;
+    m_activeControl = box;
     // From the event loop, and after any message box open by then.
-    ModalBoxes::runWhenClear(this, [this, index] { enterGap(index); });
+    ModalBoxes::runWhenClear(this, [this] { enterGap(); });
 }
 
-void GapTextWindow::collapseDoubleSpaces(int gap)
+void GapTextWindow::showSpaceEdit(TextBox *box, const SpaceRunEdit &edit)
 {
-    TextBox *box = gaps.at(std::size_t(gap));
-    const SpaceRunEdit edit = collapseSpaceRuns(box->text());
     if (edit.length == 0)
         return;
     // One replacement in the box, as if the runs had been selected and retyped.
@@ -301,54 +283,16 @@ void GapTextWindow::collapseDoubleSpaces(int gap)
     box->insert(edit.replacement);
 }
 
-bool GapTextWindow::acceptGap()
+void GapTextWindow::showSolved(TextBox *box)
 {
-    TextBox *gap = gaps.at(std::size_t(m_state.currentGap));
-    setGapColors(gap, Qt::black, Cyan);
-    gap->setEnabled(false);
-    // The gaps solved on the screen: a reopened window shows every gap open again, and
-    // counting on from the last opening would pass 20. A gap accepted again counts once.
-    m_state.solvedCount = GapCount - openGapCount();
-    if (allGapsSolved()) {
-        if (!messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical))
-            return false;
-        startButton->setText(u"&Restart"_s);
-        startButton->setAccessibleName(u"Restart"_s);
-        return true;
-    }
-    moveToNextGap();
-    return true;
+    setGapColors(box, Qt::black, Cyan);
+    box->setEnabled(false);
 }
 
-void GapTextWindow::moveToNextGap()
-{
-    // Reached by moving into a gap, with no key pressed in a gap since: the learner is there.
-    if (m_state.gapEntered)
-        return;
-    int candidate = m_state.currentGap;
-    for (int tried = 0; tried < GapCount; ++tried) {
-        candidate = candidate < GapCount - 1 ? candidate + 1 : 0;
-        if (gaps.at(std::size_t(candidate))->isEnabled()) {
-            m_state.currentGap = candidate;
-            gaps.at(std::size_t(candidate))->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-bool GapTextWindow::showWrongAnswer()
-{
-    messages().beep();
-    if (!messages().showMessage(this, messageTitle(), app().msgWrong, MessageIcon::Exclamation))
-        return false;
-    gaps.at(std::size_t(m_state.currentGap))->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-QString GapTextWindow::spokenSentence(int gap) const
+QString GapTextWindow::spokenSentence(int index) const
 {
     return sentenceAround(
-        gap, [this](int i) { return gaps.at(std::size_t(i))->text(); }, u"gap"_s);
+        index, [this](int i) { return gap(i)->text(); }, u"gap"_s);
 }
 
 int GapTextWindow::gapIndexOf(const QWidget *control) const
@@ -363,19 +307,6 @@ int GapTextWindow::gapIndexOf(const QWidget *control) const
 int GapTextWindow::focusedGap() const
 {
     return gapIndexOf(focusWidget());
-}
-
-int GapTextWindow::openGapCount() const
-{
-    int open = 0;
-    for (const TextBox *gap : gaps)
-        open += gap->isEnabled() ? 1 : 0;
-    return open;
-}
-
-bool GapTextWindow::allGapsSolved() const
-{
-    return openGapCount() == 0;
 }
 
 } // namespace zumpo

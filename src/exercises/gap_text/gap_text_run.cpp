@@ -1,0 +1,134 @@
+#include "exercises/gap_text/gap_text_run.h"
+
+#include "exercises/gap_text/gap_text_state.h"
+
+namespace zumpo
+{
+
+GapTextRun::GapTextRun(GapTextState &state) : m_state(state) { }
+
+void GapTextRun::start()
+{
+    m_state.baseWords.clear();
+    m_state.gapAnswers.clear();
+    for (int i = 0; i < GapCount; ++i) {
+        m_state.baseWords.append(baseWord(i));
+        m_state.gapAnswers.append(gapAnswer(i));
+    }
+    m_state.expectedAnswers = m_state.gapAnswers;
+    m_solved.fill(false);
+    m_state.solvedCount = 0;
+    // Whatever was typed before has just been replaced by the base word: nothing to check.
+    m_state.answerTyped = false;
+}
+
+QString GapTextRun::startText(int gap) const
+{
+    return m_state.baseWords.at(gap);
+}
+
+void GapTextRun::keyPressed()
+{
+    m_state.gapEntered = false;
+    m_state.answerTyped = true;
+}
+
+void GapTextRun::gapClicked()
+{
+    m_state.gapEntered = true;
+}
+
+bool GapTextRun::enterGap()
+{
+    m_state.gapEntered = true;
+    return m_state.answerTyped;
+}
+
+void GapTextRun::settleIn(int gap)
+{
+    m_state.currentGap = gap;
+}
+
+GapCheck GapTextRun::check(const QString &gapText)
+{
+    GapCheck result;
+    if (!isStarted())
+        return result;
+    const int gap = m_state.currentGap;
+    result.gap = gap;
+    result.spaceEdit = collapseSpaceRuns(gapText);
+    const QString shown = applySpaceRunEdit(gapText, result.spaceEdit);
+    // Cleared at once: the box the window shows next blocks every key until it closes.
+    m_state.answerTyped = false;
+    if (!gapAnswerAccepted(gap, shown, m_state.expectedAnswers.at(gap))) {
+        result.outcome = GapCheck::Outcome::Rejected;
+        return result;
+    }
+    m_solved.at(std::size_t(gap)) = true;
+    // The gaps solved on this screen: a reopened window shows every gap open again, and
+    // counting on from the last opening would pass 20. A gap accepted again counts once.
+    m_state.solvedCount = solvedOnScreen();
+    if (m_state.solvedCount == GapCount) {
+        result.outcome = GapCheck::Outcome::Complete;
+        return result;
+    }
+    result.outcome = GapCheck::Outcome::Accepted;
+    // Reached by moving into a gap, with no key pressed in a gap since: the learner is there.
+    if (!m_state.gapEntered) {
+        result.nextGap = nextOpenGap();
+        if (result.nextGap != GapCheck::NoGap)
+            m_state.currentGap = result.nextGap;
+    }
+    return result;
+}
+
+std::optional<QString> GapTextRun::solution() const
+{
+    if (!isStarted())
+        return std::nullopt;
+    const int gap = m_state.currentGap;
+    return gapSolution(gap, m_state.expectedAnswers.at(gap));
+}
+
+int GapTextRun::currentGap() const
+{
+    return m_state.currentGap;
+}
+
+bool GapTextRun::isSolved(int gap) const
+{
+    return m_solved.at(std::size_t(gap));
+}
+
+int GapTextRun::solvedCount() const
+{
+    return m_state.solvedCount;
+}
+
+bool GapTextRun::isStarted() const
+{
+    return m_state.expectedAnswers.size() == GapCount;
+}
+
+int GapTextRun::solvedOnScreen() const
+{
+    int solved = 0;
+    for (const bool gapSolved : m_solved)
+        solved += gapSolved ? 1 : 0;
+    return solved;
+}
+
+// The candidates after the current gap: up to 19, then round from 0. One is open whenever
+// this runs, since the run is not complete.
+int GapTextRun::nextOpenGap() const
+{
+    int candidate = m_state.currentGap;
+    for (int tried = 0; tried < GapCount; ++tried) {
+        candidate = candidate < GapCount - 1 ? candidate + 1 : 0;
+        if (!isSolved(candidate))
+            return candidate;
+    }
+    return GapCheck::NoGap;
+}
+
+} // namespace zumpo
