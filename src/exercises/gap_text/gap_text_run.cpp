@@ -1,5 +1,6 @@
 #include "exercises/gap_text/gap_text_run.h"
 
+#include "exercises/gap_text/gap_diagnosis.h"
 #include "exercises/gap_text/gap_text_state.h"
 
 namespace zumpo
@@ -62,6 +63,8 @@ GapCheck GapTextRun::check(const QString &gapText)
     m_state.answerTyped = false;
     if (!gapAnswerAccepted(gap, shown, m_state.expectedAnswers.at(gap))) {
         result.outcome = GapCheck::Outcome::Rejected;
+        if (const auto diagnosis = diagnoseGapAnswer(gap, m_state.expectedAnswers.at(gap), shown))
+            result.diagnosis = diagnosis->text;
         return result;
     }
     m_solved.at(std::size_t(gap)) = true;

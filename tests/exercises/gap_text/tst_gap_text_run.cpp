@@ -287,7 +287,7 @@ void TestGapTextRun::wrongAnswerThenCorrection()
     const GapCheck wrong = confirm(run, u"A kertjükbol"_s);
     QCOMPARE(wrong.outcome, Outcome::Rejected);
     QCOMPARE(wrong.gap, 2);
-    QCOMPARE(wrong.diagnosis, QString());
+    QCOMPARE(wrong.diagnosis, u"Check the accents: \"ő\", not \"o\"."_s);
     QCOMPARE(wrong.nextGap, GapCheck::NoGap);
     QCOMPARE(run.currentGap(), 2);
     QVERIFY(!run.isSolved(2));
