@@ -640,9 +640,9 @@ class OpeningTour:
     def on_screen(self):
         return ", ".join('%s "%s"' % (w[1], w[2]) for w in self.learner.windows) or "nothing"
 
-    def reach(self, kind, what):
-        """Waits until the program's active window is of kind (and, for a main window, the only
-        main window on screen); returns it."""
+    def reach(self, kinds, what, not_id=None):
+        """Waits until the program's active window is of one of kinds (a main window the only
+        main window on screen) and not the window not_id; returns it."""
         learner = self.learner
         deadline = time.monotonic() + TOUR_LIMIT
         seen_inactive = None
@@ -653,41 +653,63 @@ class OpeningTour:
             learner.check_main_windows(windows)
             active = learner.window_of(learner.screen.active())
             mains = [w for w in windows if w[1] in ("menu", "d1", "d4", "d5")]
-            if active and active[1] == kind and (kind == "box" or mains == [active]):
+            if (active and active[1] in kinds and active[0] != not_id
+                    and (active[1] == "box" or mains == [active])):
                 return active
-            wanted = [w for w in windows if w[1] == kind]
+            wanted = [w for w in windows if w[1] in kinds and w[0] != not_id]
             now = time.monotonic()
-            if wanted and (kind == "box" or len(mains) == 1):
+            if wanted and not any(w[1] == "box" for w in windows if w not in wanted):
                 if seen_inactive is None:
                     seen_inactive = now
                 elif now - seen_inactive > INACTIVE_LIMIT:
                     learner.xdotool(["windowactivate", str(wanted[-1][0]), "sleep", "0.2"],
-                                    "tour: activates %s, on screen but not active" % kind)
+                                    "tour: activates %s, on screen but not active" % wanted[-1][1])
                     seen_inactive = None
             if now > deadline:
                 raise Failure("the opening tour never reached %s within %.0f s; on screen: %s"
                               % (what, TOUR_LIMIT, self.on_screen()))
             time.sleep(0.05)
 
-    def wrong_answer(self, exercise):
+    def wrong_answer(self, exercise, kind):
+        """Start, a wrong answer and Enter; the boxes it brings (a hint on capitals may come
+        before the wrong-answer message) closed with Enter one by one. Returns their titles."""
         self.keys(["alt+s"], "Start")
         self.keys(["ctrl+a", "x", "Return"], "a wrong answer")
-        box = self.reach("box", "the message box of a wrong answer in exercise %s" % exercise)
-        self.keys(["Return"], "Enter on the box \"%s\"" % box[2])
-        return box
+        window = self.reach({"box"}, "the message box of a wrong answer in exercise %s" % exercise)
+        titles = []
+        while window[1] == "box":
+            titles.append(window[2])
+            if len(titles) > 3:
+                raise Failure("a wrong answer in exercise %s brought more than 3 boxes" % exercise)
+            self.keys(["Return"], "Enter on the box \"%s\"" % window[2])
+            window = self.reach({kind, "box"}, "exercise %s again after its message box" % exercise,
+                                not_id=window[0])
+            if window[1] != "box":
+                # The next box of the same answer comes after this one has gone.
+                window = self.next_box(window)
+        return titles
+
+    def next_box(self, window, within=1.5):
+        """A box that comes up within a moment, or else window."""
+        deadline = time.monotonic() + within
+        while time.monotonic() < deadline:
+            boxes = [w for w in self.learner.refresh() if w[1] == "box"]
+            if boxes:
+                return self.reach({"box"}, "the next message box")
+            time.sleep(0.05)
+        return window
 
     def run(self):
-        menu = self.reach("menu", "the main menu at start")
+        self.reach({"menu"}, "the main menu at start")
         for key, kind, number in OPENING_TOUR:
             self.keys([key], "%s on the menu" % key.replace("alt+", "Alt+").upper())
-            window = self.reach(kind, "exercise %s from the menu" % number)
+            window = self.reach({kind}, "exercise %s from the menu" % number)
             if not window[2].endswith(": %s." % number):
                 raise Failure("%s opened \"%s\", not exercise %s" % (key, window[2], number))
-            box = self.wrong_answer(number)
-            self.reach(kind, "exercise %s again after its message box" % number)
+            boxes = self.wrong_answer(number, kind)
             self.keys(["alt+e"], "Exit")
-            menu = self.reach("menu", "the main menu after exercise %s" % number)
-            self.reached.append('"%s" with its box "%s"' % (window[2], box[2]))
+            self.reach({"menu"}, "the main menu after exercise %s" % number)
+            self.reached.append("exercise %s, %d box%s" % (number, len(boxes), "es" if len(boxes) > 1 else ""))
         # End on the menu ends the program, with no sanitizer report at its exit; the learner
         # starts it again.
         self.keys(["alt+e"], "Alt+E: End")
@@ -699,7 +721,7 @@ class OpeningTour:
             time.sleep(0.05)
         self.reached.append("End, status 0")
         program.start()
-        return self.reach("menu", "the main menu after a new start")
+        return self.reach({"menu"}, "the main menu after a new start")
 
 
 def tools_missing():
