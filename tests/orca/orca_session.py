@@ -44,6 +44,15 @@ class Failure(Exception):
     pass
 
 
+class Stumbled(Exception):
+    """Orca failed in presenting a focus change and fell quiet without a word."""
+
+
+# Orca's speech generator fails when the control that had the focus has been destroyed by the
+# time Orca presents the next one, which happens on a loaded machine: Orca then says nothing.
+STUMBLE = 'orca/speech_generator.py", line'
+
+
 def missing_tools():
     return [tool for tool in NEEDED if shutil.which(tool) is None]
 
@@ -62,6 +71,7 @@ class SpeechLog:
         self._text = ""
         self._parsed = 0
         self._read = 0
+        self.grown = time.monotonic()
 
     def poll(self):
         try:
@@ -71,6 +81,8 @@ class SpeechLog:
         except FileNotFoundError:
             return
         self._read += len(data)
+        if data:
+            self.grown = time.monotonic()
         self._text += data.decode("utf-8", errors="replace")
         for match in SPEECH.finditer(self._text, self._parsed):
             self.phrases.append(match.group(1))
@@ -84,8 +96,18 @@ class SpeechLog:
         self.poll()
         return self.phrases[mark:]
 
-    def wait_for(self, pattern, since, timeout=STEP_TIMEOUT, what=None):
-        """The first phrase from index since on that matches pattern, as (index, match)."""
+    def text_mark(self):
+        self.poll()
+        return len(self._text)
+
+    def stumbled(self, text_mark, quiet=1.0):
+        """Whether Orca's speech generator has failed since text_mark and Orca is quiet."""
+        return (STUMBLE in self._text[text_mark:]
+                and time.monotonic() - self.grown >= quiet)
+
+    def wait_for(self, pattern, since, timeout=STEP_TIMEOUT, what=None, text_mark=None):
+        """The first phrase from index since on that matches pattern, as (index, match).
+        With text_mark, raises Stumbled when Orca fails and falls quiet before it."""
         regex = re.compile(pattern)
         deadline = time.monotonic() + timeout
         index = since
@@ -96,6 +118,8 @@ class SpeechLog:
                 if match:
                     return index, match
                 index += 1
+            if text_mark is not None and self.stumbled(text_mark):
+                raise Stumbled()
             if time.monotonic() > deadline:
                 heard = "\n".join("    '%s'" % p for p in self.phrases[since:]) or "    (nothing)"
                 raise Failure("Orca never said %s (pattern %r) within %.0f s; it said:\n%s"
@@ -194,8 +218,16 @@ for i in range(desktop.get_child_count()):
         # At a learner's pace: the next key when Orca has said what the last one set off.
         self.settle()
         mark = self.log.mark()
+        text_mark = self.log.text_mark()
         do()
-        index, match = self.log.wait_for(pattern, mark, timeout, what)
+        try:
+            index, match = self.log.wait_for(pattern, mark, timeout, what, text_mark)
+        except Stumbled:
+            # As a learner who heard nothing: where am I tells the control with the focus.
+            print("(Orca failed in presenting the focus and said nothing: where am I)", flush=True)
+            where = self.log.mark()
+            self.keys("KP_Enter")
+            index, match = self.log.wait_for(pattern, where, timeout, what + " (where am I)")
         # What else the key set off: the rest of the announcement.
         self.settle()
         heard = self.log.since(mark)
