@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 install_missing_packages "${ZUMPO_TEST_PACKAGES[@]}"
-jobs=$(nproc)
+# ZUMPO_JOBS caps the parallel jobs of the build and of CTest (by default one per core).
+jobs=${ZUMPO_JOBS:-$(nproc)}
 status=0
 # The suite runs twice: a normal build, then one under AddressSanitizer and UBSan.
 for preset in test asan; do

@@ -4,8 +4,9 @@
 Orca opens the file of --debug-file block-buffered, so a reader waiting for a phrase would see
 it only when a few kilobytes have gathered or Orca ends. This launcher runs /usr/bin/orca in
 this process and opens that one file line-buffered. It also lets this Orca start beside
-another Orca of the same user (a test on another D-Bus session does not disturb it), and
-leaves out the speech synthesiser: every phrase is still written to the debug file.
+another Orca of the same user (a test on another D-Bus session does not disturb it), hides it
+from the other's same check, and leaves out the speech synthesiser: every phrase is still
+written to the debug file.
 
 Usage: orca_launcher.py --debug-file FILE [other orca options]
 """
@@ -37,9 +38,14 @@ def main():
     settings.speechFactoryModules = []
 
     sys.argv = [ORCA] + args
-    orca = runpy.run_path(ORCA, run_name="orca_launcher")
-    orca["otherOrcas"] = lambda: []
-    sys.exit(orca["main"]())
+    main_of_orca = runpy.run_path(ORCA, run_name="orca_launcher")["main"]
+    # run_path hands back a copy of the script's globals; its functions see the originals.
+    # This Orca keeps the interpreter's process name, so neither it nor another Orca of the
+    # same user (a second test run, the user's own) counts the other as a rival and refuses
+    # to start.
+    main_of_orca.__globals__["otherOrcas"] = lambda: []
+    main_of_orca.__globals__["setProcessName"] = lambda name: None
+    sys.exit(main_of_orca())
 
 
 if __name__ == "__main__":

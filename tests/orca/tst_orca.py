@@ -20,6 +20,8 @@ from orca_session import Failure, Session, Skip, STEP_TIMEOUT
 
 PERSONS = {1: "1st person plural", 2: "2nd person plural", 3: "3rd person plural"}
 WRONG = "Sorry, it's wrong. Try again. Pay attention to the spelling too."
+# What Orca says of a message box when it takes the box for one it has presented already.
+BUTTON_ONLY = r"^OK push button\.$"
 
 
 def q(text):
@@ -56,6 +58,18 @@ class Walk:
     def expect(self, action, pattern, what):
         return self.s.step(action, pattern, what)
 
+    def message(self, action, pattern, what):
+        """Does action, which opens a message box, and returns the match of the box's text.
+        Orca reads the text as the box opens. A box that opens as another of the same title
+        closes, on a loaded machine, may be taken for the one that closed, and Orca then says
+        its button only; the learner reads the text with flat review, on the line above."""
+        self.expect(action, "(?:%s)|%s" % (pattern, BUTTON_ONLY), what)
+        for phrase in self.s.last_heard:
+            match = re.search(pattern, phrase)
+            if match:
+                return match
+        return self.expect(self.key("KP_7"), pattern, what + " by flat review")
+
     def open_from_menu(self, key, caption):
         self.expect(("program starts", lambda: None), q("1a push button"),
                     "the main menu's first row")
@@ -79,7 +93,7 @@ class Walk:
         """The solution of the item on show, as Orca reads it from the Solution message. The
         message is left open."""
         action = self.press_shared(solution_key, "Solution") if shared else self.key(solution_key)
-        match = self.expect(action, r"^The correct solution is: (.*)$", "the solution")
+        match = self.message(action, r"^The correct solution is: (.*)$", "the solution")
         return first_solution(match.group(1).strip())
 
     def tab_to(self, pattern, what, key="shift+Tab", limit=40):
@@ -91,7 +105,7 @@ class Walk:
         raise Failure("%s never reached %s" % (key, what))
 
     def wrong_answer(self, text, back_pattern, what):
-        self.expect(self.typing(text, "Return"), "^" + q(WRONG) + "$", "the wrong-answer message")
+        self.message(self.typing(text, "Return"), "^" + q(WRONG) + "$", "the wrong-answer message")
         self.expect(self.key("Return"), back_pattern, what)
 
     def end_program(self, exit_key):
@@ -206,7 +220,7 @@ class MissingWordWalk(Walk):
             if number < 16:
                 item = self.item(self.typing(solution, "Return"), "the next sentence")
             else:
-                self.expect(self.typing(solution, "Return"), "^" + q(self.PASS_END) + "$",
+                self.message(self.typing(solution, "Return"), "^" + q(self.PASS_END) + "$",
                             "the end-of-pass message")
         self.expect(self.key("Return"), r"^Restart push button\.$", "Restart")
         self.end_program("alt+e")
@@ -285,7 +299,7 @@ class GapTextWalk(Walk):
         gap for the access key, counts as typing there, so the gap is checked as the focus
         comes back to it: the wrong-answer message comes first."""
         solution = self.ask_solution("alt+o", shared=True)
-        self.expect(self.key("Return"), "^" + q(WRONG) + "$", "the check of the base word")
+        self.message(self.key("Return"), "^" + q(WRONG) + "$", "the check of the base word")
         self.gap(self.key("Return"), number, "gap %d after the solution" % number)
         return solution
 
@@ -310,7 +324,7 @@ class GapTextWalk(Walk):
         self.tour_by_tab()
         self.gap(self.key("alt+s"), 1, "gap 1 at Start")
         # Enter on the base word: wrong.
-        self.expect(self.key("Return"), "^" + q(WRONG) + "$", "the wrong-answer message")
+        self.message(self.key("Return"), "^" + q(WRONG) + "$", "the wrong-answer message")
         self.gap(self.key("Return"), 1, "gap 1 after the message")
         for number in range(1, 21):
             if number == 11:
@@ -321,7 +335,7 @@ class GapTextWalk(Walk):
                     raise Failure("the solution of gap %d reads %r" % (number, solution))
             solution = self.ANSWERS[number - 1]
             if number == 20:
-                self.expect(self.typing(solution, "Return"), "^" + q(self.COMPLETED) + "$",
+                self.message(self.typing(solution, "Return"), "^" + q(self.COMPLETED) + "$",
                             "the completion message")
             elif number == 5:
                 # Leaving a gap by Tab checks it; the focus stays where Tab went.
