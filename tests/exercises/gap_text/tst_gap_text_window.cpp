@@ -58,6 +58,8 @@ private Q_SLOTS:
     void startAfterTypingChecksNothing();
     void returningToTheWindowIsNoMoveIntoAGap();
     void enterOnTheBaseWordIsWrong();
+    void wrongAnswerNamesItsSpelling_data();
+    void wrongAnswerNamesItsSpelling();
     void rightAnswerWithEnterMovesOn_data();
     void rightAnswerWithEnterMovesOn();
     void leavingAGapAfterTypingChecksIt_data();
@@ -308,10 +310,39 @@ void TestGapTextWindow::enterOnTheBaseWordIsWrong()
     QCOMPARE(message.title, app().msgTitle);
     QCOMPARE(message.text, app().msgWrong);
     QCOMPARE(message.icon, MessageIcon::Exclamation);
+    // The base word is no near miss: nothing is added to the box.
+    QCOMPARE(message.informativeText, QString());
     QCOMPARE(focused(), gap(0));
     QVERIFY(gap(0)->isEnabled());
     QCOMPARE(gap(0)->text(), u"Budapest"_s);
     QCOMPARE(session().gapText.solvedCount, 0);
+}
+
+void TestGapTextWindow::wrongAnswerNamesItsSpelling_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("diagnosis");
+    QTest::newRow("accents") << u"Budapesttol"_s << u"Check the accents: \"ő\", not \"o\"."_s;
+    QTest::newRow("capital letters")
+        << u"budapesttől"_s << u"Check the capital letters: \"B\", not \"b\"."_s;
+    QTest::newRow("both: the box as ever") << u"budapesttol"_s << QString();
+}
+
+void TestGapTextWindow::wrongAnswerNamesItsSpelling()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, diagnosis);
+    start();
+    typeInto(0, typed);
+    press(Qt::Key_Return);
+    QCOMPARE(m_recorder->entries.size(), 2);
+    QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
+    const MessageRecorder::Entry message = m_recorder->entries.at(1);
+    QCOMPARE(message.title, app().msgTitle);
+    QCOMPARE(message.text, app().msgWrong);
+    QCOMPARE(message.icon, MessageIcon::Exclamation);
+    QCOMPARE(message.informativeText, diagnosis);
+    QCOMPARE(focused(), gap(0));
 }
 
 void TestGapTextWindow::rightAnswerWithEnterMovesOn_data()
