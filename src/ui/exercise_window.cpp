@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/legend_letters.h"
+#include "ui/menu_item_accessible.h"
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
 #include "ui/window_placement.h"
@@ -62,6 +63,7 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
     // Where the desktop alone keeps windows above others, the item stays, disabled, and says
     // why: shown in the menu, in the status tip for the keyboard, and to a screen reader.
     if (!canKeepAbove()) {
+        MenuItemAccessible::install();
         const QString reason = keepAboveUnavailableReason();
         onTopAction->setEnabled(false);
         onTopAction->setToolTip(reason);

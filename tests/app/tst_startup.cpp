@@ -95,7 +95,8 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(isTopmost(splash));
+        // On Wayland the desktop alone keeps windows on top: the program claims nothing.
+        QCOMPARE(isTopmost(splash), !onWayland());
         QVERIFY(splash->splashTimer->isActive());
         QCOMPARE(splash->splashTimer->interval(), 800);
         QVERIFY(splash->animationTimer->isActive());
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(!watched);
         MainMenu *menu = theWindow<MainMenu>(u"alap"_s);
         QVERIFY(menu);
-        QVERIFY(isTopmost(menu));
+        QCOMPARE(isTopmost(menu), !onWayland()); // on Wayland: not claimed
         BackgroundWindow *background = BackgroundWindow::instance();
         QVERIFY(background && background->isVisible());
         QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
@@ -207,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(!about->splashTimer->isActive());
         QVERIFY(about->animationTimer->isActive());
         QVERIFY(showsFrame(about, about->animationFrames[0]));
-        QVERIFY(isTopmost(about));
+        QCOMPARE(isTopmost(about), !onWayland()); // on Wayland: not claimed
 
         // A second choice only brings the same window forward.
         menu->aboutAction->trigger();
@@ -380,7 +381,9 @@ private Q_SLOTS:
     {
         MainMenu *menu = startAndEndSplash();
         menu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
+        // On Wayland the desktop activates the window, a moment after showing it, and Qt
+        // cannot wait for that the usual way; the access key needs the active window.
+        QTRY_VERIFY(menu->isActiveWindow());
         QTest::keyClick(menu, Qt::Key_B, Qt::AltModifier);
         // An access key presses the button visibly, then clicks it.
         QTRY_VERIFY(openWindow(u"d1"_s));
