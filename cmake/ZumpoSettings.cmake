@@ -23,13 +23,19 @@ function(zumpo_test_environment test)
 endfunction()
 
 # One Qt Test executable registered with CTest, run headless; ARGS chooses test functions.
-#   zumpo_add_test(NAME tst_x SOURCES a.cpp LIBS zumpo_core [ARGS testFunction ...])
+# WORLD runs it in a private world (tests/support/private_world.py), for a test that starts
+# the built program: its own X server, D-Bus session bus, XDG_RUNTIME_DIR and HOME.
+#   zumpo_add_test(NAME tst_x SOURCES a.cpp LIBS zumpo_core [WORLD] [ARGS testFunction ...])
 function(zumpo_add_test)
-    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "WORLD" "NAME" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
     zumpo_target_settings(${T_NAME})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
+    if(T_WORLD)
+        add_test(NAME ${T_NAME} COMMAND ${ZUMPO_PRIVATE_WORLD} -- $<TARGET_FILE:${T_NAME}> ${T_ARGS})
+    else()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
+    endif()
     zumpo_test_environment(${T_NAME})
 endfunction()
 

@@ -1,8 +1,8 @@
 """A private desktop for listening to the program with Orca.
 
-One Session is a virtual X server (Xvfb, on a display it picks itself), a D-Bus session bus of
-its own (which starts the AT-SPI bus on demand), the Openbox window manager, Orca started by
-orca_launcher.py with a settings directory of its own, and the program. The learner's keys
+One Session is a private world (private_world.py: Xvfb on a display it picks itself, a D-Bus
+session bus and AT-SPI bus of its own, the Openbox window manager, a fresh HOME), Orca started
+by orca_launcher.py with the world's empty settings, and the program. The learner's keys
 are real X key events sent with xdotool. What Orca would say is read from its debug file,
 where every phrase is a line "SPEECH OUTPUT: '...'".
 
@@ -13,15 +13,16 @@ with a timeout generous enough for a loaded machine.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from private_world import Unavailable, World, WorldError  # noqa: E402
+
 SYSTEM_PYTHON = "/usr/bin/python3"
-NEEDED = ["/usr/bin/orca", "Xvfb", "dbus-daemon", "openbox", "xdotool", "xprop", SYSTEM_PYTHON]
+NEEDED = ["/usr/bin/orca", "xdotool", SYSTEM_PYTHON]
 
 # How long a step may take on a slow, loaded machine before the test gives up.
 STEP_TIMEOUT = float(os.environ.get("ZUMPO_ORCA_TIMEOUT", "60"))
@@ -107,109 +108,36 @@ class Session:
         missing = missing_tools()
         if missing:
             raise Skip("Orca cannot run here: missing " + ", ".join(missing))
+        try:
+            self.world = World(window_manager="openbox", atspi=True, prefix="zumpo-orca-")
+        except Unavailable as why:
+            raise Skip("Orca cannot run here: " + str(why))
         self.program = program
-        self.work = tempfile.mkdtemp(prefix="zumpo-orca-")
-        self.processes = []
-        self.env = self._private_environment()
+        self.work = self.world.work
+        self.env = None
         self.log = SpeechLog(os.path.join(self.work, "orca-debug.out"))
         self.last_heard = []
-
-    def _private_environment(self):
-        home = os.path.join(self.work, "home")
-        runtime = os.path.join(self.work, "run")
-        for d in (home, runtime):
-            os.makedirs(d, mode=0o700)
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "XDG_", "QT_", "AT_SPI", "WAYLAND", "GTK_"))
-               and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
-        env.update({
-            # Orca keeps its settings in these: a fresh, empty set for every run.
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-            "XDG_RUNTIME_DIR": runtime,
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
-        })
-        return env
-
-    def _start(self, args, **options):
-        process = subprocess.Popen(args, env=self.env, start_new_session=True,
-                                   stdin=subprocess.DEVNULL, **options)
-        self.processes.append(process)
-        return process
-
-    def _log_file(self, name):
-        return open(os.path.join(self.work, name), "wb")
+        self.program_process = None
 
     def start(self):
-        self._start_x_server()
-        self._start_session_bus()
-        self._start_window_manager()
+        try:
+            self.world.start()
+        except WorldError as error:
+            raise Failure(str(error))
+        # Orca keeps its settings under the world's fresh HOME: an empty set for every run.
+        self.env = dict(self.world.env, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self._start_orca()
         self._start_program()
 
-    def _start_x_server(self):
-        read_end, write_end = os.pipe()
-        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp"], pass_fds=(write_end,),
-                    stdout=self._log_file("xvfb.log"), stderr=subprocess.STDOUT)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + STEP_TIMEOUT
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline:
-                raise Failure("the X server did not start")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise Failure("the X server did not start (see xvfb.log in %s)" % self.work)
-            number += chunk
-        os.close(read_end)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
-
-    def _start_session_bus(self):
-        read_end, write_end = os.pipe()
-        self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                     "--print-address=%d" % write_end], pass_fds=(write_end,),
-                    stdout=self._log_file("dbus.log"), stderr=subprocess.STDOUT)
-        os.close(write_end)
-        address = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            address = pipe.readline()
-        if not address.strip():
-            raise Failure("the D-Bus session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address.decode().strip()
-
-    def _wait(self, condition, what, timeout=STEP_TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                raise Failure(what + " within %.0f s" % timeout)
-            time.sleep(0.1)
-
-    def _window_manager_running(self):
-        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                capture_output=True, text=True)
-        return "window id" in result.stdout
-
-    def _start_window_manager(self):
-        self._start(["openbox", "--sm-disable"], stdout=self._log_file("openbox.log"),
-                    stderr=subprocess.STDOUT)
-        self._wait(self._window_manager_running, "the window manager did not start")
-
     def _start_orca(self):
-        self._start([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), "--debug-file",
-                     self.log.path], stdout=self._log_file("orca.log"), stderr=subprocess.STDOUT)
+        self.world.spawn([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), "--debug-file",
+                          self.log.path], env=self.env, log="orca.log")
         self.log.wait_for(r"^Screen reader on\.$", 0, what="that it is on")
 
     def _start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}")
-        self.program_process = subprocess.Popen(
-            [self.program], env=env, start_new_session=True, stdin=subprocess.DEVNULL,
-            stdout=self._log_file("program.log"), stderr=subprocess.STDOUT)
-        self.processes.append(self.program_process)
+        self.program_process = self.world.spawn([self.program], env=env, log="program.log")
 
     # The learner's hands.
 
@@ -295,25 +223,12 @@ for i in range(desktop.get_child_count()):
 
     def screenshot(self, name):
         """A picture of the screen into the work directory, where ImageMagick is installed."""
-        if shutil.which("import"):
+        if self.env and shutil.which("import"):
             subprocess.run(["import", "-window", "root", os.path.join(self.work, name)],
                            env=self.env, capture_output=True)
 
     def stop(self, keep_logs=False):
-        failed = keep_logs or self.program_process.poll() not in (None, 0)
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-        if failed or os.environ.get("ZUMPO_ORCA_KEEP"):
-            print("Logs kept in " + self.work, file=sys.stderr)
-        else:
-            shutil.rmtree(self.work, ignore_errors=True)
+        failed = keep_logs or (self.program_process is not None
+                               and self.program_process.poll() not in (None, 0))
+        self.world.keep = failed or bool(os.environ.get("ZUMPO_ORCA_KEEP"))
+        self.world.stop()

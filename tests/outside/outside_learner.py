@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """A random learner from outside the process.
 
-Starts the built program on a virtual X server of its own (Xvfb, on a free display) with the
-Openbox window manager and plays it with real X key and mouse events (xdotool) at a fast
-learner's speed: access keys, quick access-key combinations, Tab, answers typed right and
+Starts the built program in a private world of its own (private_world.py: Xvfb on a free
+display, the Openbox window manager, a D-Bus session bus, a fresh HOME) and plays it with
+real X key and mouse events (xdotool) at a fast learner's speed: access keys, quick access-key combinations, Tab, answers typed right and
 wrong with the ASCII keys that give Hungarian letters, Enter, clicks on controls and into the
 text, message boxes read and closed, windows switched and closed by the window manager.
+
+A fixed opening tour comes first: exercises 1, 2 and 4 opened from the menu one after the
+other, in each Start, a wrong answer and its message box, Exit; then End on the menu and a new
+start. It fails when a window of the tour does not come.
 
 It fails when the program ends abnormally (a signal or a non-zero exit status), when its
 standard error holds a sanitizer report, when one of its windows stops answering the window
@@ -31,13 +35,14 @@ import os
 import random
 import re
 import secrets
-import select
 import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_world import Unavailable, World, WorldError  # noqa: E402
 
 SKIP = 77
 
@@ -190,62 +195,6 @@ class Log:
         self.file.flush()
         self.recent.append(line)
         del self.recent[:-120]
-
-
-class XServer:
-    """Xvfb on a display number it picks itself, with a cookie of its own, and Openbox."""
-
-    def __init__(self, workdir):
-        self.workdir = workdir
-        self.processes = []
-        self.env = None
-
-    def start(self):
-        auth = os.path.join(self.workdir, "Xauthority")
-        cookie = secrets.token_hex(16)
-        open(auth, "wb").close()
-        # The server takes its cookie from the file as it starts, before the display number
-        # is known; the entry under the number, for the clients, follows.
-        subprocess.run(["xauth", "-q", "-f", auth, "add", ":0", "MIT-MAGIC-COOKIE-1", cookie], check=True)
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-dpi", "96",
-             "-nolisten", "tcp", "-auth", auth],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "xvfb.log"), "w"))
-        self.processes.append(xvfb)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], 1)
-            if ready:
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    break
-                number += chunk
-        os.close(read_end)
-        if not number.strip().isdigit():
-            raise Failure("Xvfb did not start (see %s)" % os.path.join(self.workdir, "xvfb.log"))
-        name = ":" + number.strip().decode()
-        subprocess.run(["xauth", "-q", "-f", auth, "add", name, "MIT-MAGIC-COOKIE-1", cookie], check=True)
-        self.env = dict(os.environ, DISPLAY=name, XAUTHORITY=auth)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        openbox = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "openbox.log"), "w"))
-        self.processes.append(openbox)
-        return name
-
-    def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
 
 
 class Screen:
@@ -663,8 +612,98 @@ class Learner:
         self.keys(letters + ([end] if end else []), "Hungarian letters")
 
 
+# The fixed opening: from the menu into exercises 1, 2 and 4, one after the other, with the
+# menu's access key, the window's kind and the number in its title.
+OPENING_TOUR = [("alt+a", "d1", "1"), ("alt+2", "d4", "2"), ("alt+4", "d5", "4")]
+# How long a window of the tour may take to come, for a sanitizer build on a loaded machine,
+# and how long one on screen may stay inactive before the learner clicks it.
+TOUR_LIMIT = 60.0
+INACTIVE_LIMIT = 3.0
+
+
+class OpeningTour:
+    """Before the random part: in each exercise Start, a wrong answer typed and Enter, its
+    message box closed, and Exit back to the menu; then End, and a new start. Fails where a
+    window the learner should reach does not come, so a run cannot pass without the program's
+    exercises."""
+
+    def __init__(self, learner):
+        self.learner = learner
+        self.reached = []
+
+    def keys(self, keys, label):
+        chain = []
+        for k in keys:
+            chain += ["key", k, "sleep", "0.1"]
+        self.learner.xdotool(chain, "tour: " + label)
+
+    def on_screen(self):
+        return ", ".join('%s "%s"' % (w[1], w[2]) for w in self.learner.windows) or "nothing"
+
+    def reach(self, kind, what):
+        """Waits until the program's active window is of kind (and, for a main window, the only
+        main window on screen); returns it."""
+        learner = self.learner
+        deadline = time.monotonic() + TOUR_LIMIT
+        seen_inactive = None
+        while True:
+            if learner.program.check() is not None:
+                raise Failure("the program ended in the opening tour, before %s" % what)
+            windows = learner.refresh()
+            learner.check_main_windows(windows)
+            active = learner.window_of(learner.screen.active())
+            mains = [w for w in windows if w[1] in ("menu", "d1", "d4", "d5")]
+            if active and active[1] == kind and (kind == "box" or mains == [active]):
+                return active
+            wanted = [w for w in windows if w[1] == kind]
+            now = time.monotonic()
+            if wanted and (kind == "box" or len(mains) == 1):
+                if seen_inactive is None:
+                    seen_inactive = now
+                elif now - seen_inactive > INACTIVE_LIMIT:
+                    learner.xdotool(["windowactivate", str(wanted[-1][0]), "sleep", "0.2"],
+                                    "tour: activates %s, on screen but not active" % kind)
+                    seen_inactive = None
+            if now > deadline:
+                raise Failure("the opening tour never reached %s within %.0f s; on screen: %s"
+                              % (what, TOUR_LIMIT, self.on_screen()))
+            time.sleep(0.05)
+
+    def wrong_answer(self, exercise):
+        self.keys(["alt+s"], "Start")
+        self.keys(["ctrl+a", "x", "Return"], "a wrong answer")
+        box = self.reach("box", "the message box of a wrong answer in exercise %s" % exercise)
+        self.keys(["Return"], "Enter on the box \"%s\"" % box[2])
+        return box
+
+    def run(self):
+        menu = self.reach("menu", "the main menu at start")
+        for key, kind, number in OPENING_TOUR:
+            self.keys([key], "%s on the menu" % key.replace("alt+", "Alt+").upper())
+            window = self.reach(kind, "exercise %s from the menu" % number)
+            if not window[2].endswith(": %s." % number):
+                raise Failure("%s opened \"%s\", not exercise %s" % (key, window[2], number))
+            box = self.wrong_answer(number)
+            self.reach(kind, "exercise %s again after its message box" % number)
+            self.keys(["alt+e"], "Exit")
+            menu = self.reach("menu", "the main menu after exercise %s" % number)
+            self.reached.append('"%s" with its box "%s"' % (window[2], box[2]))
+        # End on the menu ends the program, with no sanitizer report at its exit; the learner
+        # starts it again.
+        self.keys(["alt+e"], "Alt+E: End")
+        program = self.learner.program
+        deadline = time.monotonic() + TOUR_LIMIT
+        while program.check() is None:
+            if time.monotonic() > deadline:
+                raise Failure("the program did not end within %.0f s of End on the menu" % TOUR_LIMIT)
+            time.sleep(0.05)
+        self.reached.append("End, status 0")
+        program.start()
+        return self.reach("menu", "the main menu after a new start")
+
+
 def tools_missing():
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xauth") if not shutil.which(t)]
+    missing = [t for t in ("openbox", "xdotool") if not shutil.which(t)]
     if X is None:
         missing.append("python3-xlib")
     return missing
@@ -688,32 +727,32 @@ def main():
     if not os.access(args.program, os.X_OK):
         print("error: %s is not a program" % args.program, flush=True)
         return 1
+    try:
+        world = World(window_manager="openbox", prefix="zumpo-outside-")
+    except Unavailable as why:
+        print("SKIP: cannot build a private world here: %s" % why, flush=True)
+        return SKIP
 
     log_path = os.path.abspath("outside-learner-seed-%d.log" % seed)
     log = Log(log_path)
     rng = random.Random(seed)
-    workdir = tempfile.mkdtemp(prefix="zumpo-outside-")
-    server = XServer(workdir)
     program = None
     learner = None
     try:
-        name = server.start()
-        log("display %s" % name)
-        os.environ["XAUTHORITY"] = server.env["XAUTHORITY"]  # for our own connection
-        screen = Screen(name)
-        deadline = time.monotonic() + START_LIMIT
-        while not screen.wm_running():
-            if time.monotonic() > deadline:
-                raise Failure("Openbox did not start")
-            time.sleep(0.05)
-        env = dict(server.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
-        env.pop("QT_LOGGING_RULES", None)
+        world.start()
+        log("display %s, session bus %s" % (world.display, world.env["DBUS_SESSION_BUS_ADDRESS"]))
+        os.environ["XAUTHORITY"] = world.env["XAUTHORITY"]  # for our own connection
+        screen = Screen(world.display)
+        env = dict(world.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         # A sanitizer report ends the program at once; the report itself is looked for too.
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
         env.setdefault("ASAN_OPTIONS", "abort_on_error=1")
-        program = Program(args.program, env, workdir, log)
-        learner = Learner(rng, screen, program, dict(server.env), log)
+        program = Program(args.program, env, world.work, log)
+        learner = Learner(rng, screen, program, dict(world.env), log)
         program.start()
+        tour = OpeningTour(learner)
+        tour.run()
+        print("opening tour: " + "; ".join(tour.reached), flush=True)
         started = time.monotonic()
         end_at = started + args.seconds
         while time.monotonic() < end_at:
@@ -738,7 +777,7 @@ def main():
         print("passed: %d actions, %d boxes closed, %d starts of the program, log %s"
               % (learner.actions, learner.boxes_closed, program.starts, log_path), flush=True)
         return 0
-    except Failure as failure:
+    except (Failure, WorldError) as failure:
         print("FAILED (seed %d): %s" % (seed, failure), flush=True)
         print("the last events (all in %s):" % log_path, flush=True)
         for line in log.recent[-60:]:
@@ -747,8 +786,7 @@ def main():
     finally:
         if program:
             program.stop()
-        server.stop()
-        shutil.rmtree(workdir, ignore_errors=True)
+        world.stop()
 
 
 def finish(screen, program, learner, log):

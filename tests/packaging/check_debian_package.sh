@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build tree, checks its contents and dependencies, unpacks it and
-# starts the unpacked program under a virtual X server until its main menu is on screen.
+# starts the unpacked program in a private world (its own X server, bus and HOME) until its
+# main menu is on screen.
 set -euo pipefail
+world=$(dirname "$0")/../support/private_world.py
 # xwininfo prints window names in the locale's charset; the menu's title has an accented letter.
 export LC_ALL=C.UTF-8
 build=$1
@@ -30,7 +32,7 @@ done
 
 dpkg-deb --extract "$deb" "$tmp/root"
 export ZUMPO_BIN="$tmp/root/usr/bin/zumpo"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+/usr/bin/python3 "$world" -- bash -c '
     "$ZUMPO_BIN" & pid=$!
     for _ in $(seq 100); do
         if xwininfo -root -tree 2>/dev/null | grep -q -- "--- 11. lecke"; then
