@@ -56,4 +56,9 @@ function(zumpo_add_wayland_run)
         COMMAND ${ZUMPO_PRIVATE_WORLD} --weston -- $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
     zumpo_test_environment(${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77 LABELS wayland)
+    if(ZUMPO_SANITIZE)
+        # The leaks of Qt's Wayland platform (cmake/lsan.supp) are known by their whole stack.
+        set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION
+            "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+    endif()
 endfunction()
