@@ -380,9 +380,12 @@ private Q_SLOTS:
     void accessKeysChooseRows()
     {
         MainMenu *menu = startAndEndSplash();
+        // On Wayland the desktop activates each window it maps, a moment after it is shown,
+        // and Qt cannot wait for that the usual way: the background maps too, and the
+        // access key needs the menu active.
+        QVERIFY(QTest::qWaitForWindowExposed(BackgroundWindow::instance()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
         menu->activateWindow();
-        // On Wayland the desktop activates the window, a moment after showing it, and Qt
-        // cannot wait for that the usual way; the access key needs the active window.
         QTRY_VERIFY(menu->isActiveWindow());
         QTest::keyClick(menu, Qt::Key_B, Qt::AltModifier);
         // An access key presses the button visibly, then clicks it.
