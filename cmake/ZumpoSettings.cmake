@@ -46,3 +46,19 @@ function(zumpo_add_test_run)
     add_test(NAME ${T_NAME} COMMAND ${T_TARGET} ${T_ARGS})
     zumpo_test_environment(${T_NAME})
 endfunction()
+
+# A second CTest entry for a window test, on the wayland platform: in a private world whose
+# Wayland desktop is a nested weston (tests/support/private_world.py --weston).
+#   zumpo_add_wayland_run(NAME tst_x_wayland TARGET tst_x [ARGS testFunction ...])
+function(zumpo_add_wayland_run)
+    cmake_parse_arguments(T "" "NAME;TARGET" "ARGS" ${ARGN})
+    add_test(NAME ${T_NAME}
+        COMMAND ${ZUMPO_PRIVATE_WORLD} --weston -- $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
+    zumpo_test_environment(${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77 LABELS wayland)
+    if(ZUMPO_SANITIZE)
+        # The leaks of Qt's Wayland platform (cmake/lsan.supp) are known by their whole stack.
+        set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION
+            "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+    endif()
+endfunction()

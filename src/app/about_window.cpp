@@ -150,15 +150,17 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     animationTimer->start();
 }
 
-AboutWindow *AboutWindow::showWindow()
+AboutWindow *AboutWindow::showWindow(QWidget *placedOver)
 {
     if (g_about) {
         g_about->show();
+        // On Wayland only a request: the desktop may leave the window where it is.
         g_about->raise();
         g_about->activateWindow();
         return g_about;
     }
     g_about = new AboutWindow;
+    placeOver(g_about, placedOver);
     g_about->load();
     return g_about;
 }

@@ -162,13 +162,14 @@ void MainMenu::endProgram()
 
 void MainMenu::showAbout()
 {
-    AboutWindow::showWindow()->presentAbout();
+    AboutWindow::showWindow(this)->presentAbout();
 }
 
 QWidget *showMainMenu()
 {
     auto *menu = new MainMenu;
     menu->load();
+    placeOver(menu, BackgroundWindow::instance());
     menu->show();
     // Now that the frame is known, centre the whole window.
     centreOnScreen(menu);

@@ -1,5 +1,6 @@
 #include "app/navigation.h"
 
+#include "app/background_window.h"
 #include "app/main_menu.h"
 #include "core/app_values.h"
 #include "exercises/gap_text/gap_text_window.h"
@@ -25,7 +26,7 @@ QWidget *openDrill(Destination destination)
 {
     auto *window = new DrillWindow(session().drill);
     connectFrame(window);
-    window->open();
+    window->open(BackgroundWindow::instance());
     window->showVariant(exerciseCode(destination));
     return window;
 }
@@ -34,7 +35,7 @@ QWidget *openMissingWord(Destination destination)
 {
     auto *window = new MissingWordWindow(session().missingWord);
     connectFrame(window);
-    window->open();
+    window->open(BackgroundWindow::instance());
     window->showMode(destination);
     return window;
 }
@@ -43,7 +44,7 @@ QWidget *openGapText()
 {
     auto *window = new GapTextWindow(session().gapText);
     connectFrame(window);
-    window->open();
+    window->open(BackgroundWindow::instance());
     window->showExercise();
     return window;
 }

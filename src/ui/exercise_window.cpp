@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/legend_letters.h"
+#include "ui/menu_item_accessible.h"
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
 #include "ui/window_placement.h"
@@ -59,6 +60,16 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
         onTopAction->setChecked(!onTopAction->isChecked());
         toggleOnTop();
     });
+    // Where the desktop alone keeps windows above others, the item stays, disabled, and says
+    // why: shown in the menu, in the status tip for the keyboard, and to a screen reader.
+    if (!canKeepAbove()) {
+        MenuItemAccessible::install();
+        const QString reason = keepAboveUnavailableReason();
+        onTopAction->setEnabled(false);
+        onTopAction->setToolTip(reason);
+        onTopAction->setStatusTip(reason);
+        optionsMenu->setToolTipsVisible(true);
+    }
 
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
     const QFont gridFont = designFont(u"MS Sans Serif", 13.5);
@@ -122,8 +133,9 @@ void ExerciseWindow::load()
     loadOwnSteps();
 }
 
-void ExerciseWindow::open()
+void ExerciseWindow::open(QWidget *placedOver)
 {
+    placeOver(this, placedOver);
     // Labels lie beneath the buttons, boxes and pictures they overlap, as they always did,
     // whatever order the window created its controls in.
     const QList<QLabel *> labels
@@ -140,6 +152,9 @@ void ExerciseWindow::open()
 
 void ExerciseWindow::toggleOnTop()
 {
+    // No check mark for what the program cannot do, and no re-created surface.
+    if (!canKeepAbove())
+        return;
     if (!onTopAction->isChecked()) {
         makeTopmost(this);
         onTopAction->setChecked(true);

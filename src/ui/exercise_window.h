@@ -84,8 +84,9 @@ public:
 
     // The Load of one opening: the common set-up, then loadOwnSteps().
     void load();
-    // Shows the window as an opening does: load(), then on screen.
-    void open();
+    // Shows the window as an opening does: load(), then on screen. Where the desktop places
+    // windows, it is asked to put this one over placedOver (the application's background).
+    void open(QWidget *placedOver = nullptr);
 
     QWidget *client() const { return m_client; }
 

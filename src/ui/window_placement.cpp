@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo
 {
@@ -10,9 +13,15 @@ namespace zumpo
 namespace
 {
 
+// A Wayland client cannot move its windows nor stack them: the compositor does.
+bool desktopArrangesWindows()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
+
 void setStaysOnTop(QWidget *window, bool on)
 {
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+    if (!canKeepAbove() || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
     const bool visible = window->isVisible();
     const QPoint place = window->pos();
@@ -26,8 +35,28 @@ void setStaysOnTop(QWidget *window, bool on)
 
 } // namespace
 
+bool canPlaceWindows()
+{
+    return !desktopArrangesWindows();
+}
+
+bool canKeepAbove()
+{
+    return !desktopArrangesWindows();
+}
+
+QString keepAboveUnavailableReason()
+{
+    return u"The desktop decides which window stays on top: its window menu offers "
+           u"\"Keep above\"."_s;
+}
+
 void centreOnScreen(QWidget *window)
 {
+    // The position would be recorded but not applied, and the window would claim a place
+    // it does not have.
+    if (!canPlaceWindows())
+        return;
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -37,6 +66,16 @@ void centreOnScreen(QWidget *window)
     const int top = area.top() + area.height() / 2 - outer.height() / 2;
     const int left = area.left() + area.width() / 2 - outer.width() / 2;
     window->move(left, top);
+}
+
+void placeOver(QWidget *window, QWidget *parent)
+{
+    if (canPlaceWindows() || !parent || window->isVisible())
+        return;
+    // The native windows must exist for the hint; the surface appears only at show().
+    window->winId();
+    parent->winId();
+    window->windowHandle()->setTransientParent(parent->windowHandle());
 }
 
 void makeTopmost(QWidget *window)

@@ -1,15 +1,34 @@
 #pragma once
 
+// Where the program's windows go and whether one stays above the others. On X11 the
+// program decides both; on Wayland the desktop does, and a client can only give hints.
+
+class QString;
 class QWidget;
 
 namespace zumpo
 {
 
+// Whether the program itself can put its windows where it wants and keep one above the
+// others (false on Wayland). The one place that asks which platform the program runs on.
+bool canPlaceWindows();
+bool canKeepAbove();
+
+// Why On Top cannot be offered where the program cannot keep a window above others.
+QString keepAboveUnavailableReason();
+
 // Moves the window to the middle of the screen, its whole outer size counted; size unchanged.
+// Where the desktop places windows, nothing moves.
 void centreOnScreen(QWidget *window);
 
+// Where the desktop places windows: before the window is first shown, asks the desktop to put
+// it over parent (a transient parent). Only a hint, which some desktops ignore. Elsewhere, or
+// with no parent, nothing changes.
+void placeOver(QWidget *window, QWidget *parent);
+
 // Keeps the window above every window that is not topmost, or returns it to normal
-// stacking. Place, size and visibility stay as they were.
+// stacking. Place, size and visibility stay as they were. Where the program cannot keep a
+// window above others, nothing changes.
 void makeTopmost(QWidget *window);
 void releaseTopmost(QWidget *window);
 bool isTopmost(const QWidget *window);

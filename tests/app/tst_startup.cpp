@@ -95,7 +95,8 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(isTopmost(splash));
+        // On Wayland the desktop alone keeps windows on top: the program claims nothing.
+        QCOMPARE(isTopmost(splash), !onWayland());
         QVERIFY(splash->splashTimer->isActive());
         QCOMPARE(splash->splashTimer->interval(), 800);
         QVERIFY(splash->animationTimer->isActive());
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(!watched);
         MainMenu *menu = theWindow<MainMenu>(u"alap"_s);
         QVERIFY(menu);
-        QVERIFY(isTopmost(menu));
+        QCOMPARE(isTopmost(menu), !onWayland()); // on Wayland: not claimed
         BackgroundWindow *background = BackgroundWindow::instance();
         QVERIFY(background && background->isVisible());
         QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
@@ -207,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(!about->splashTimer->isActive());
         QVERIFY(about->animationTimer->isActive());
         QVERIFY(showsFrame(about, about->animationFrames[0]));
-        QVERIFY(isTopmost(about));
+        QCOMPARE(isTopmost(about), !onWayland()); // on Wayland: not claimed
 
         // A second choice only brings the same window forward.
         menu->aboutAction->trigger();
@@ -379,8 +380,13 @@ private Q_SLOTS:
     void accessKeysChooseRows()
     {
         MainMenu *menu = startAndEndSplash();
+        // On Wayland the desktop activates each window it maps, a moment after it is shown,
+        // and Qt cannot wait for that the usual way: the background maps too, and the
+        // access key needs the menu active.
+        QVERIFY(QTest::qWaitForWindowExposed(BackgroundWindow::instance()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
         menu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTRY_VERIFY(menu->isActiveWindow());
         QTest::keyClick(menu, Qt::Key_B, Qt::AltModifier);
         // An access key presses the button visibly, then clicks it.
         QTRY_VERIFY(openWindow(u"d1"_s));

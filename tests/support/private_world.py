@@ -5,7 +5,10 @@ it and nothing of it reaches the caller's desktop.
 A world is a folder of its own with a fresh HOME (and XDG_CONFIG_HOME, XDG_DATA_HOME,
 XDG_CACHE_HOME under it) and an XDG_RUNTIME_DIR (mode 0700); a virtual X server (Xvfb, on a
 display number it picks itself, with a cookie of its own); a window manager where one is asked
-for; and a D-Bus session bus of its own, which starts the AT-SPI bus on demand. Its
+for; and a D-Bus session bus of its own, which starts the AT-SPI bus on demand. Where asked for,
+a Wayland desktop runs in the X server (weston, nested, with a seat taken from the X server's
+keyboard and pointer, and a runtime folder of its own), and the program speaks Wayland to it
+instead of X. Its
 environment is built from nothing but PATH, the locale, the sanitizers' options and ZUMPO_*
 settings of the caller. Everything started in it is ended with it, even on failure.
 
@@ -17,7 +20,7 @@ As a module:
 
 As a command, for shell scripts and CTest:
 
-    private_world.py [--wm openbox] [--atspi] [--with CMD]... [--keep] -- COMMAND ...
+    private_world.py [--wm openbox] [--atspi] [--weston] [--with CMD]... [--keep] -- COMMAND ...
 
 runs COMMAND in a new world and exits with its status (128 + N for signal N). Exit status 77
 means a tool the world needs is missing.
@@ -39,6 +42,8 @@ import time
 UNAVAILABLE = 77
 START_LIMIT = float(os.environ.get("ZUMPO_WORLD_START_LIMIT", "60"))
 ATSPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# The nested Wayland desktop's output, inside the X server's screen.
+WESTON_SIZE = (1024, 768)
 
 # What the caller's environment may give the world: nothing that names a desktop, a bus, a
 # display or a home.
@@ -72,9 +77,11 @@ def clean_environment(source=None):
 
 
 class World:
-    def __init__(self, window_manager=None, atspi=False, prefix="zumpo-world-", keep=False):
+    def __init__(self, window_manager=None, atspi=False, weston=False, prefix="zumpo-world-",
+                 keep=False):
         self.window_manager = window_manager
         self.atspi = atspi
+        self.weston = weston
         self.keep = keep
         missing = [t for t in self.tools() if shutil.which(t) is None]
         if missing:
@@ -91,6 +98,8 @@ class World:
             tools += [self.window_manager, "xprop"]
         if self.atspi:
             tools += [ATSPI_LAUNCHER, "dbus-send"]
+        if self.weston:
+            tools += ["weston"]
         return tools
 
     def __enter__(self):
@@ -119,6 +128,8 @@ class World:
             self._start_window_manager()
         if self.atspi:
             self._start_atspi_bus()
+        if self.weston:
+            self._start_weston()
 
     def _environment(self):
         home = self.path("home")
@@ -233,6 +244,33 @@ class World:
              "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, text=True)
         return result.returncode == 0
 
+    def _start_weston(self):
+        # Nested in the X server, weston has a seat (the X server's keyboard and pointer):
+        # headless weston has none, and Qt 6.4 crashes at the first key typed into a line
+        # edit there, and no window becomes active.
+        runtime = self.path("weston-run")
+        os.makedirs(runtime, mode=0o700)
+        os.chmod(runtime, 0o700)
+        env = dict(self.env, XDG_RUNTIME_DIR=runtime)
+        width, height = WESTON_SIZE
+        process = self.spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                              "--idle-time=0", "--socket=wayland-0", "--width=%d" % width,
+                              "--height=%d" % height], log="weston.log", env=env)
+        socket = os.path.join(runtime, "wayland-0")
+
+        def listening():
+            if process.poll() is not None:
+                raise WorldError("weston ended at its start (see %s)" % self.path("weston.log"))
+            return os.path.exists(socket)
+
+        self._wait(listening, "weston did not start")
+        # The program reaches the desktop through the socket and nothing of X: it speaks
+        # Wayland or fails.
+        self.env["WAYLAND_DISPLAY"] = socket
+        self.env["QT_QPA_PLATFORM"] = "wayland"
+        for name in ("DISPLAY", "XAUTHORITY"):
+            self.env.pop(name, None)
+
     def _stragglers(self):
         """The processes left of this world: those that carry its marker."""
         found = []
@@ -280,6 +318,9 @@ def main():
     parser.add_argument("--wm", metavar="PROGRAM", help="a window manager to start (openbox)")
     parser.add_argument("--atspi", action="store_true",
                         help="start the AT-SPI bus before the command")
+    parser.add_argument("--weston", action="store_true",
+                        help="run a Wayland desktop (weston, nested in the X server) and give "
+                             "the command its socket instead of the X display")
     parser.add_argument("--with", dest="helpers", metavar="CMD", action="append", default=[],
                         help="a command (one shell word string) to start in the world before "
                              "COMMAND, ended with it")
@@ -297,7 +338,8 @@ def main():
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(number, interrupted)
     try:
-        world = World(window_manager=args.wm, atspi=args.atspi, keep=args.keep)
+        world = World(window_manager=args.wm, atspi=args.atspi, weston=args.weston,
+                      keep=args.keep)
     except Unavailable as missing:
         print("SKIP: the private world cannot be built here: %s" % missing, flush=True)
         return UNAVAILABLE

@@ -8,6 +8,7 @@
 #include "ui/exercise_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -27,6 +28,13 @@ inline void removeAllWindows()
             delete window.data();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The tests' own view of the platform: on Wayland the desktop, not the program, places the
+// windows and keeps one above the others, so some expectations differ there.
+inline bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
 inline void freshStart()

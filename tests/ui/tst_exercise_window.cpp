@@ -44,6 +44,20 @@ ExerciseWindow *openFromMenu(Destination destination)
     return window;
 }
 
+// The accessible item of the menu that carries the action.
+QAccessibleInterface *menuItem(QMenu *menu, const QAction *action)
+{
+    QAccessibleInterface *accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+    if (!accessibleMenu)
+        return nullptr;
+    for (int i = 0; i < accessibleMenu->childCount(); ++i) {
+        QAccessibleInterface *item = accessibleMenu->child(i);
+        if (item && item->object() == action)
+            return item;
+    }
+    return nullptr;
+}
+
 void addWindowColumns()
 {
     QTest::addColumn<Destination>("destination");
@@ -85,6 +99,50 @@ private:
     const MessageRecorder &m_recorder;
 };
 
+// Wayland: the desktop alone keeps a window on top, and its window menu offers "Keep
+// above". The item stays, disabled and without a check mark, and gives that reason where
+// the pointer (a tooltip in the menu), the keyboard (the status tip) and a screen reader
+// (the item's description) reach it. Nothing toggles, and the surface is not re-created,
+// which would put the window somewhere new.
+void onTopWhereTheDesktopDecides(
+    ExerciseWindow *opened, Destination destination, const QString &window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    QAction *onTop = opened->onTopAction;
+    QVERIFY(!onTop->isEnabled());
+    QVERIFY(!onTop->isChecked());
+    QVERIFY(!isTopmost(opened));
+    const QString reason = keepAboveUnavailableReason();
+    QVERIFY(reason.contains(u"\"Keep above\""_s));
+    QVERIFY(opened->optionsMenu->toolTipsVisible());
+    QCOMPARE(onTop->toolTip(), reason);
+    QCOMPARE(onTop->statusTip(), reason);
+    QAccessibleInterface *item = menuItem(opened->optionsMenu, onTop);
+    QVERIFY(item);
+    QVERIFY(item->state().disabled);
+    QVERIFY(!item->state().checked);
+    QCOMPARE(item->text(QAccessible::Description), reason);
+
+    const WId surface = opened->winId();
+    onTop->trigger();
+    opened->toggleOnTop();
+    QVERIFY(!onTop->isChecked());
+    QVERIFY(!isTopmost(opened));
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->winId(), surface);
+
+    // The same at the next opening.
+    QTest::mouseClick(opened->exitButton(), Qt::LeftButton);
+    settle();
+    auto *menu = theWindow<MainMenu>(u"alap"_s);
+    QVERIFY(menu);
+    auto *reopened = qobject_cast<ExerciseWindow *>(goToExercise(destination, menu));
+    settle();
+    QCOMPARE(openWindow(window), reopened);
+    QVERIFY(!reopened->onTopAction->isEnabled());
+    QVERIFY(!reopened->onTopAction->isChecked());
+}
+
 } // namespace
 
 class TestExerciseWindow : public QObject
@@ -114,10 +172,12 @@ private Q_SLOTS:
         ExerciseWindow *opened = openFromMenu(destination);
         QCOMPARE(openWindow(window), opened);
         QCOMPARE(opened->windowTitle(), caption);
-        QVERIFY(isTopmost(opened));
         QCOMPARE(opened->optionsMenu->title(), u"&Options"_s);
         QCOMPARE(opened->onTopAction->text(), u"On&Top"_s);
-        QVERIFY(opened->onTopAction->isChecked());
+        // Kept on top from the opening. On Wayland the desktop alone keeps windows on top:
+        // no check mark, nothing claimed (see onTopTwice).
+        QCOMPARE(isTopmost(opened), !onWayland());
+        QCOMPARE(opened->onTopAction->isChecked(), !onWayland());
         QVERIFY(!opened->legendLabel()->isVisible());
         // The disabled grid button looks disabled.
         for (int i = 0; i < 8; ++i) {
@@ -140,11 +200,17 @@ private Q_SLOTS:
                     opened->client()->childAt(corner) == button, qPrintable(button->objectName()));
             }
         }
-        // The whole window stands in the middle of the screen.
-        const QPoint middle = opened->screen()->geometry().center();
-        const QPoint centre = opened->frameGeometry().center();
-        QVERIFY(qAbs(centre.x() - middle.x()) <= 1);
-        QVERIFY(qAbs(centre.y() - middle.y()) <= 1);
+        if (onWayland()) {
+            // Wayland: the desktop places the window, and Qt would report a place asked for
+            // as if it were applied. What holds: the desktop has put the window on screen.
+            QVERIFY(QTest::qWaitForWindowExposed(opened));
+        } else {
+            // The whole window stands in the middle of the screen.
+            const QPoint middle = opened->screen()->geometry().center();
+            const QPoint centre = opened->frameGeometry().center();
+            QVERIFY(qAbs(centre.x() - middle.x()) <= 1);
+            QVERIFY(qAbs(centre.y() - middle.y()) <= 1);
+        }
         // Every control stands on the client area, down to the lowest ones (Char, the
         // legend). By their design a few edges reach a pixel or three past the border.
         QWidget *area = opened->client();
@@ -191,6 +257,10 @@ private Q_SLOTS:
         QFETCH(Destination, destination);
         QFETCH(QString, window);
         ExerciseWindow *opened = openFromMenu(destination);
+        if (onWayland()) {
+            onTopWhereTheDesktopDecides(opened, destination, window);
+            return;
+        }
         const QRect place = opened->geometry();
 
         opened->onTopAction->trigger();
