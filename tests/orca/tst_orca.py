@@ -162,11 +162,26 @@ class DrillWalk(Walk):
         self.tab_to(r"^Answer text\.$", "the answer box")
         return self.item(self.typing(solution, "Return"), person, "the next noun and its person")
 
+    def diagnosed_answer(self):
+        """The solution typed with a capital first letter: a wrong answer that one rule
+        explains. Orca reads the rule after the wrong-answer text, in the same box."""
+        solution = self.ask_solution("alt+o", shared=True)
+        self.expect(self.key("Return"), r"^Solution push button\.$", "Solution again")
+        self.tab_to(r"^Answer text\.$", "the answer box")
+        capital = solution[0].upper() + solution[1:]
+        rule = 'Check the capital letters: "%s", not "%s".' % (solution[0], capital[0])
+        self.message(self.typing(capital, "Return"), q(as_shown(rule)), "the rule it missed")
+        heard = " ".join(self.s.last_heard)
+        if WRONG not in heard or heard.find(WRONG) > heard.find(as_shown(rule)):
+            raise Failure("Orca did not say the rule after the wrong-answer text: %r" % heard)
+        self.expect(self.key("Return"), r"^Answer text\.$", "the answer box after the message")
+
     def run(self):
         self.open_from_menu("alt+a", "Zumpó! --- 11. lecke: 1.")
         noun, person = self.item(self.key("alt+s"), 1, "the noun and its person")
         self.where_am_i(noun, person)
         self.wrong_answer("x", r"^Answer text\.$", "the answer box after the message")
+        self.diagnosed_answer()
         for _ in range(2):
             noun, person = self.answer(1)
             self.where_am_i(noun, person)
