@@ -15,16 +15,6 @@ namespace zumpo
 namespace
 {
 
-int lexiconRowOf(QStringView noun)
-{
-    const auto &rows = nounTableRows();
-    for (int row = 0; row < NounRowCount; ++row) {
-        if (rows[std::size_t(row)].nounView() == noun)
-            return row;
-    }
-    return -1;
-}
-
 // The suffix item as a drill item, its own answer the one accepted form.
 std::optional<PossessiveItem> suffixItem(int index)
 {

@@ -1,4 +1,5 @@
 #include "exercises/possessive_drill/drill_window.h"
+#include "exercises/possessive_drill/possessive_generator.h"
 
 #include "core/app_values.h"
 #include "core/destination.h"
@@ -83,21 +84,6 @@ int variantCode(int gridSlot)
 int variantSlot(int exerciseCode)
 {
     return Grid1a + (exerciseCode - ExerciseCode::Drill1a);
-}
-
-// The persons in the words of the main menu.
-QString personWords(int person)
-{
-    switch (person) {
-    case 1:
-        return u"1st person plural"_s;
-    case 2:
-        return u"2nd person plural"_s;
-    case 3:
-        return u"3rd person plural"_s;
-    default:
-        return {};
-    }
 }
 
 const QString CompletionText

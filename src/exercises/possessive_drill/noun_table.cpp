@@ -245,6 +245,16 @@ const std::array<NounEntry, NounRowCount> &nounTableRows()
     return rows;
 }
 
+int lexiconRowOf(QStringView noun)
+{
+    const std::array<NounEntry, NounRowCount> &rows = nounTableRows();
+    for (int row = 0; row < NounRowCount; ++row) {
+        if (rows[std::size_t(row)].nounView() == noun)
+            return row;
+    }
+    return -1;
+}
+
 void loadNounTable(NounTable &table)
 {
     const std::array<NounEntry, NounRowCount> &constant = nounTableRows();

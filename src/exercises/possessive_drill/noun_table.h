@@ -40,6 +40,9 @@ struct NounEntry {
 // The constant table in row order, built from NounsByCode.
 const std::array<NounEntry, NounRowCount> &nounTableRows();
 
+// The row of a noun in its dictionary form; -1 when the lexicon does not have it.
+int lexiconRowOf(QStringView noun);
+
 // The first two digits of a morphology code: the only part the generator reads.
 constexpr int suffixClass(int morphCode)
 {

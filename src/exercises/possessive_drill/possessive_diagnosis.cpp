@@ -143,11 +143,11 @@ QString personName(Person person)
 {
     switch (person) {
     case 1:
-        return u"1st person plural (our)"_s;
+        return personWords(person) + u" (our)"_s;
     case 2:
-        return u"2nd person plural (your, of several of you)"_s;
+        return personWords(person) + u" (your, of several of you)"_s;
     case 3:
-        return u"3rd person plural (their)"_s;
+        return personWords(person) + u" (their)"_s;
     default:
         return QString();
     }

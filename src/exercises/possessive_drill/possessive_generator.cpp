@@ -18,6 +18,20 @@ QString Stem::toString() const
     return text;
 }
 
+QString personWords(Person person)
+{
+    switch (person) {
+    case 1:
+        return u"1st person plural"_s;
+    case 2:
+        return u"2nd person plural"_s;
+    case 3:
+        return u"3rd person plural"_s;
+    default:
+        return QString();
+    }
+}
+
 Stem lengthenFinalVowel(QStringView noun)
 {
     if (noun.isEmpty())

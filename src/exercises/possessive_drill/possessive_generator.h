@@ -20,6 +20,9 @@ namespace zumpo
 // 1: our, 2: your (several of you), 3: their.
 using Person = int;
 
+// "1st person plural", "2nd person plural", "3rd person plural": the main menu's words.
+QString personWords(Person person);
+
 // A stem as a view of constant text, plus the lengthened vowel that replaces its last
 // letter; building it allocates nothing.
 struct Stem {

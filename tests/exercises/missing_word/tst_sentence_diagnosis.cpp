@@ -15,15 +15,6 @@ Q_DECLARE_METATYPE(zumpo::DiagnosisKind)
 namespace
 {
 
-int rowOf(QStringView noun)
-{
-    for (int row = 0; row < NounRowCount; ++row) {
-        if (nounTableRows().at(std::size_t(row)).nounView() == noun)
-            return row;
-    }
-    return -1;
-}
-
 QStringList wordsOf(QStringView sentence)
 {
     QStringList words;
@@ -56,7 +47,7 @@ void TestSentenceDiagnosis::suffixItemsAgreeWithTheGenerator()
         const MissingWordItem &item = MissingWordItems[std::size_t(index)];
         const int person = personOfSuffixItem(index);
         QVERIFY2(person != 0, qPrintable(item.sentenceStart.toString()));
-        const int row = rowOf(item.word);
+        const int row = lexiconRowOf(item.word);
         QString generated;
         if (row >= 0) {
             generated = generateAnswer(row, person);
@@ -70,7 +61,7 @@ void TestSentenceDiagnosis::suffixItemsAgreeWithTheGenerator()
         QCOMPARE(generated, item.answer.toString());
     }
     for (const SentenceNoun &outside : NounsOutsideLexicon)
-        QCOMPARE(rowOf(outside.noun), -1);
+        QCOMPARE(lexiconRowOf(outside.noun), -1);
 }
 
 void TestSentenceDiagnosis::pronounCuesAgreeWithEachAnswer()
@@ -86,7 +77,7 @@ void TestSentenceDiagnosis::pronounCuesAgreeWithEachAnswer()
         QCOMPARE(personOfPronoun(item.answer), cue->person);
         // Both third-person pronouns fit exactly the items with a third-person suffix.
         QCOMPARE(isPronounChoiceItem(index), cue->person == 3);
-        const int row = rowOf(cue->noun);
+        const int row = lexiconRowOf(cue->noun);
         QVERIFY2(row >= 0, qPrintable(cue->noun.toString()));
         QCOMPARE(generateAnswer(row, cue->person), cue->word.toString());
     }

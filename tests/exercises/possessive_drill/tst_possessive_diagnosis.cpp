@@ -14,15 +14,6 @@ Q_DECLARE_METATYPE(zumpo::DiagnosisKind)
 namespace
 {
 
-int rowOf(const QString &noun)
-{
-    for (int row = 0; row < NounRowCount; ++row) {
-        if (nounTableRows().at(std::size_t(row)).nounView() == noun)
-            return row;
-    }
-    return -1;
-}
-
 // The edits below are written out here, apart from the generator, so that the test does
 // not agree with the code it checks.
 
@@ -298,7 +289,7 @@ void TestPossessiveDiagnosis::diagnosisTexts()
     QFETCH(QString, typed);
     QFETCH(DiagnosisKind, kind);
     QFETCH(QString, text);
-    const int row = rowOf(noun);
+    const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
     const auto diagnosis = diagnoseDrillAnswer(row, person, typed);
     QVERIFY(diagnosis.has_value());
@@ -338,7 +329,7 @@ void TestPossessiveDiagnosis::noDiagnosis()
     QFETCH(QString, noun);
     QFETCH(Person, person);
     QFETCH(QString, typed);
-    const int row = rowOf(noun);
+    const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
     const auto diagnosis = diagnoseDrillAnswer(row, person, typed);
     QVERIFY2(!diagnosis.has_value(), qPrintable(diagnosis ? diagnosis->text : QString()));
@@ -347,7 +338,7 @@ void TestPossessiveDiagnosis::noDiagnosis()
 void TestPossessiveDiagnosis::decomposedLettersAreComposedFirst()
 {
     // "a" with a combining acute is "á": the acceptance sees them alike, so does the diagnosis.
-    const int row = rowOf(u"ház"_s);
+    const int row = lexiconRowOf(u"ház"_s);
     QVERIFY(!diagnoseDrillAnswer(row, 1, u"ha\u0301zunk"_s).has_value());
     const auto harmony = diagnoseDrillAnswer(row, 1, u" ha\u0301zu\u0308nk"_s);
     QVERIFY(harmony.has_value());

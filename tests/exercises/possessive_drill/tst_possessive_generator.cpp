@@ -7,20 +7,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 
-namespace
-{
-
-int rowOf(const QString &noun)
-{
-    for (int row = 0; row < NounRowCount; ++row) {
-        if (nounTableRows().at(std::size_t(row)).nounView() == noun)
-            return row;
-    }
-    return -1;
-}
-
-} // namespace
-
 class TestPossessiveGenerator : public QObject
 {
     Q_OBJECT
@@ -101,7 +87,7 @@ void TestPossessiveGenerator::workedExamples()
 {
     QFETCH(QString, noun);
     QFETCH(QStringList, forms);
-    const int row = rowOf(noun);
+    const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
     for (int person = 1; person <= 3; ++person) {
         const QString expected = forms.at(person - 1);
@@ -150,7 +136,7 @@ void TestPossessiveGenerator::edgeCases()
     QFETCH(QString, noun);
     QFETCH(int, person);
     QFETCH(QString, expected);
-    const int row = rowOf(noun);
+    const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
     QCOMPARE(generateAnswer(row, person), expected);
 }
@@ -197,7 +183,7 @@ void TestPossessiveGenerator::stemChangeTableNamesLexiconNouns()
     QSet<QString> nouns;
     for (const StemChange &change : StemChangeTable) {
         const QString noun = change.noun.toString();
-        QVERIFY2(rowOf(noun) >= 0, qPrintable(noun));
+        QVERIFY2(lexiconRowOf(noun) >= 0, qPrintable(noun));
         QVERIFY2(!nouns.contains(noun), qPrintable(noun));
         nouns.insert(noun);
     }
@@ -255,7 +241,7 @@ void TestPossessiveGenerator::acceptance()
     QFETCH(int, person);
     QFETCH(QString, answer);
     QFETCH(bool, accepted);
-    const int row = rowOf(noun);
+    const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
     QCOMPARE(isAnswerAccepted(row, person, answer, generateAnswer(row, person)), accepted);
 }
@@ -286,7 +272,7 @@ void TestPossessiveGenerator::solutionTexts()
     QFETCH(QString, noun);
     QFETCH(int, person);
     QFETCH(QString, solution);
-    const int row = rowOf(noun);
+    const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
     QCOMPARE(solutionText(row, person), solution);
     // Every form the solution shows is accepted, and the expected answer comes first.
@@ -317,18 +303,18 @@ void TestPossessiveGenerator::everyItemHasItsOwnAnswer()
 void TestPossessiveGenerator::noSuffixLeaksFromAnEarlierItem()
 {
     // The items whose class selects no suffix give the same answer whatever came before.
-    const int fotel = rowOf(u"fotel"_s);
-    const int virag = rowOf(u"virág"_s);
-    const int pulover = rowOf(u"pulóver"_s);
+    const int fotel = lexiconRowOf(u"fotel"_s);
+    const int virag = lexiconRowOf(u"virág"_s);
+    const int pulover = lexiconRowOf(u"pulóver"_s);
     for (const QString &before : {u"ház"_s, u"bicikli"_s, u"rendelő"_s, u"kert"_s}) {
         for (int person = 1; person <= 3; ++person) {
-            (void)generateAnswer(rowOf(before), person);
+            (void)generateAnswer(lexiconRowOf(before), person);
             QCOMPARE(generateAnswer(fotel, person),
                 (QStringList{u"fotelunk"_s, u"fotelotok"_s, u"foteljuk"_s}.at(person - 1)));
         }
-        (void)generateAnswer(rowOf(before), 3);
+        (void)generateAnswer(lexiconRowOf(before), 3);
         QCOMPARE(generateAnswer(virag, 3), u"viráguk"_s);
-        (void)generateAnswer(rowOf(before), 1);
+        (void)generateAnswer(lexiconRowOf(before), 1);
         QCOMPARE(generateAnswer(pulover, 1), u"pulóverünk"_s);
     }
 }
