@@ -57,9 +57,8 @@ private Q_SLOTS:
     void startShowsBlueBaseWords();
     void startAfterTypingChecksNothing();
     void returningToTheWindowIsNoMoveIntoAGap();
-    void enterOnTheBaseWordIsWrong();
-    void wrongAnswerNamesItsSpelling_data();
-    void wrongAnswerNamesItsSpelling();
+    void wrongAnswerKeepsTheGap_data();
+    void wrongAnswerKeepsTheGap();
     void rightAnswerWithEnterMovesOn_data();
     void rightAnswerWithEnterMovesOn();
     void leavingAGapAfterTypingChecksIt_data();
@@ -300,40 +299,25 @@ void TestGapTextWindow::returningToTheWindowIsNoMoveIntoAGap()
     QVERIFY(!session().gapText.gapEntered);
 }
 
-void TestGapTextWindow::enterOnTheBaseWordIsWrong()
+void TestGapTextWindow::wrongAnswerKeepsTheGap_data()
 {
-    start();
-    press(Qt::Key_Return);
-    QCOMPARE(m_recorder->entries.size(), 2);
-    QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
-    const MessageRecorder::Entry message = m_recorder->entries.at(1);
-    QCOMPARE(message.title, app().msgTitle);
-    QCOMPARE(message.text, app().msgWrong);
-    QCOMPARE(message.icon, MessageIcon::Exclamation);
-    // The base word is no near miss: nothing is added to the box.
-    QCOMPARE(message.informativeText, QString());
-    QCOMPARE(focused(), gap(0));
-    QVERIFY(gap(0)->isEnabled());
-    QCOMPARE(gap(0)->text(), u"Budapest"_s);
-    QCOMPARE(session().gapText.solvedCount, 0);
-}
-
-void TestGapTextWindow::wrongAnswerNamesItsSpelling_data()
-{
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // null: Enter on the base word as it stands
     QTest::addColumn<QString>("diagnosis");
+    // The base word is no near miss: nothing is added to the box.
+    QTest::newRow("Enter on the base word") << QString() << QString();
     QTest::newRow("accents") << u"Budapesttol"_s << u"Check the accents: \"ő\", not \"o\"."_s;
     QTest::newRow("capital letters")
         << u"budapesttől"_s << u"Check the capital letters: \"B\", not \"b\"."_s;
     QTest::newRow("both: the box as ever") << u"budapesttol"_s << QString();
 }
 
-void TestGapTextWindow::wrongAnswerNamesItsSpelling()
+void TestGapTextWindow::wrongAnswerKeepsTheGap()
 {
     QFETCH(QString, typed);
     QFETCH(QString, diagnosis);
     start();
-    typeInto(0, typed);
+    if (!typed.isNull())
+        typeInto(0, typed);
     press(Qt::Key_Return);
     QCOMPARE(m_recorder->entries.size(), 2);
     QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
@@ -343,6 +327,9 @@ void TestGapTextWindow::wrongAnswerNamesItsSpelling()
     QCOMPARE(message.icon, MessageIcon::Exclamation);
     QCOMPARE(message.informativeText, diagnosis);
     QCOMPARE(focused(), gap(0));
+    QVERIFY(gap(0)->isEnabled());
+    QCOMPARE(gap(0)->text(), typed.isNull() ? u"Budapest"_s : typed);
+    QCOMPARE(session().gapText.solvedCount, 0);
 }
 
 void TestGapTextWindow::rightAnswerWithEnterMovesOn_data()
