@@ -42,8 +42,13 @@ int randomChoice(int low, int high)
     return value > high ? high : value;
 }
 
-int randomUndone(int low, int high, const std::function<bool(int)> &isDone)
+std::optional<int> randomUndone(int low, int high, const std::function<bool(int)> &isDone)
 {
+    bool anyLeft = false;
+    for (int i = low; i <= high && !anyLeft; ++i)
+        anyLeft = !isDone(i);
+    if (!anyLeft)
+        return std::nullopt;
     int drawn = randomChoice(low, high);
     while (isDone(drawn))
         drawn = randomChoice(low, high);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace zumpo
 {
@@ -17,8 +18,8 @@ double randomUnit();
 // A whole number from low to high inclusive: the whole part of (high - low + 1) * r + low.
 int randomChoice(int low, int high);
 
-// Draws from low to high until the drawn number is not done yet. The caller makes sure that
-// one is left, or the draw would never end.
-int randomUndone(int low, int high, const std::function<bool(int)> &isDone);
+// Draws from low to high until the drawn number is not done yet; none when every number of
+// the range is done, where the draw would never end.
+std::optional<int> randomUndone(int low, int high, const std::function<bool(int)> &isDone);
 
 } // namespace zumpo

@@ -41,15 +41,11 @@ std::optional<SentenceLine> MissingWordPass::presentItem()
     if (!presentsItems())
         return std::nullopt;
     const DrawRange drawn = range();
-    const auto done = [this](int i) { return m_state.sentenceEndList[std::size_t(i)].isEmpty(); };
-    // The draw would never end on a range with every item done.
-    bool anyLeft = false;
-    for (int i = drawn.low; i <= drawn.high && !anyLeft; ++i)
-        anyLeft = !done(i);
-    if (!anyLeft)
+    const std::optional<int> undone = randomUndone(drawn.low, drawn.high,
+        [this](int i) { return m_state.sentenceEndList[std::size_t(i)].isEmpty(); });
+    if (!undone)
         return std::nullopt;
-
-    const int i = randomUndone(drawn.low, drawn.high, done);
+    const int i = *undone;
     m_state.itemIndex = i;
     // A pass reopened on its last item shows that one again without counting it twice, so
     // the count never passes the pass's limit.

@@ -60,20 +60,18 @@ DrillRun::Advance DrillRun::start(int exerciseCode, const QString &msgTitle)
 DrillRun::Advance DrillRun::advance(int exerciseCode)
 {
     const NounTable &table = m_state.nounTable;
-    const int last = lastRow();
-    bool anyLeft = false;
-    for (int row = 0; row <= last && !anyLeft; ++row)
-        anyLeft = !table.isRowEmpty(row);
-
-    // A set without a row left is done, even if the count disagrees: drawing would never end.
-    if (m_state.correctCount >= m_state.itemTotal || !anyLeft) {
+    const std::optional<int> row = m_state.correctCount < m_state.itemTotal
+        ? randomUndone(0, lastRow(), [&table](int r) { return table.isRowEmpty(r); })
+        : std::nullopt;
+    // A set without a row left is done, even if the count disagrees.
+    if (!row) {
         m_itemOnShow = false;
         m_state.correctCount = 0;
         m_state.itemTotal = 0;
         return Advance::RunComplete;
     }
 
-    m_state.itemRow = randomUndone(0, last, [&table](int row) { return table.isRowEmpty(row); });
+    m_state.itemRow = *row;
     m_noun = table.noun(m_state.itemRow);
     if (exerciseCode == ExerciseCode::Drill1ac)
         m_state.person = randomChoice(1, 3);
