@@ -1,8 +1,8 @@
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/possessive_drill/possessive_generator.h"
 
 #include "core/app_values.h"
 #include "core/destination.h"
+#include "exercises/possessive_drill/possessive_generator.h"
 #include "text_entry/hungarian_key_filter.h"
 #include "ui/answer_feedback.h"
 #include "ui/controls.h"
@@ -250,7 +250,8 @@ bool DrillWindow::switchInPlace(int gridIndex)
     if (gridIndex < Grid1a || gridIndex > Grid1ac)
         return false;
     enableVariantButtons();
-    resetDrill();
+    showReset();
+    m_run.reset();
     app().currentExercise = variantCode(gridIndex);
     showVariant(app().currentExercise);
     return true;
@@ -287,7 +288,7 @@ void DrillWindow::enableVariantButtons()
         gridButton(slot)->setEnabled(true);
 }
 
-void DrillWindow::resetDrill()
+void DrillWindow::showReset()
 {
     startButton->setEnabled(true);
     setStartCaption(startButton, false);
@@ -297,7 +298,6 @@ void DrillWindow::resetDrill()
     nounLabel->clear();
     historyBox->clear();
     personPicture->hide();
-    m_run.reset();
 }
 
 void DrillWindow::start()
@@ -401,7 +401,7 @@ void DrillWindow::showSolution()
 
 void DrillWindow::switchToExtendedSet()
 {
-    resetDrill();
+    showReset();
     m_run.switchToExtendedSet();
     plusInvitation->hide();
     plusButton->hide();

@@ -66,7 +66,9 @@ private:
     void showItem();
     // The completion box, then Next off and Start as "&Restart" with the focus.
     void showCompletion();
-    void resetDrill();
+    // A run given up by Plus or a variant button: Start as "&Start", the boxes emptied, Plus
+    // and its invitation shown again.
+    void showReset();
     void enableVariantButtons();
     void showVariantLook(int exerciseCode);
     void showPersonPicture(int person);
