@@ -177,13 +177,6 @@ PossessiveItem drillItem(int row, Person person)
     return item;
 }
 
-QString possessiveForm(QStringView noun, int suffixClass, Person person)
-{
-    const Stem stem = applyStemChange(noun, person, lengthenFinalVowel(noun));
-    // No lexicon row: neither a special form nor an alternative applies.
-    return composeAnswer(-1, person, stem, selectSuffixes(suffixClass));
-}
-
 std::optional<AnswerDiagnosis> diagnosePossessive(const PossessiveItem &item, const QString &typed)
 {
     if (!validPerson(item.person) || item.noun.isEmpty())

@@ -36,9 +36,6 @@ PossessiveItem drillItem(int row, Person person);
 // The forms that count for a row and person: the accepted alternatives, or the expected answer.
 QStringList acceptedForms(int row, Person person);
 
-// The form the generator's steps build for a noun outside the lexicon (no special forms).
-QString possessiveForm(QStringView noun, int suffixClass, Person person);
-
 // typed as the learner left it; it is trimmed and composed as the acceptance does.
 std::optional<AnswerDiagnosis> diagnosePossessive(const PossessiveItem &item, const QString &typed);
 

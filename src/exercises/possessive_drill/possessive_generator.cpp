@@ -182,9 +182,12 @@ QString generateAnswer(int row, Person person)
     if (row < 0 || row >= NounRowCount)
         return QString();
     const NounEntry &entry = nounTableRows()[std::size_t(row)];
-    const QStringView noun = entry.nounView();
+    return possessiveForm(entry.nounView(), suffixClass(entry.morphCode), person, row);
+}
+
+QString possessiveForm(QStringView noun, int nounClass, Person person, int row)
+{
     Stem stem = lengthenFinalVowel(noun);
-    const int nounClass = suffixClass(entry.morphCode);
     stem = applyStemChange(noun, person, stem);
     const Suffixes suffixes = selectSuffixes(nounClass);
     return composeAnswer(row, person, stem, suffixes);

@@ -60,6 +60,10 @@ QString composeAnswer(int row, Person person, const Stem &stem, const Suffixes &
 
 QString generateAnswer(int row, Person person);
 
+// The same steps for any noun of a suffix class; row -1 for a noun outside the lexicon, which
+// has neither special forms nor alternatives.
+QString possessiveForm(QStringView noun, int suffixClass, Person person, int row = -1);
+
 // Items that accept a set of forms instead of the generated one alone.
 struct AcceptedForms {
     int row = 0;
