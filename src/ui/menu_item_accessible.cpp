@@ -1,5 +1,7 @@
 #include "ui/menu_item_accessible.h"
 
+#include "ui/controls.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
@@ -35,18 +37,6 @@ QAccessibleInterface *menuItemFactory(const QString &className, QObject *object)
         return nullptr;
     QMenu *menu = menuOf(action);
     return menu ? new MenuItemAccessible(menu, action) : nullptr;
-}
-
-// The caption without its access-key marks, "&&" read as "&".
-QString withoutAccessKey(const QString &caption)
-{
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        plain.append(caption.at(i));
-    }
-    return plain;
 }
 
 QString accessKey(const QString &caption)
