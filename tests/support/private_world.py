@@ -8,9 +8,9 @@ display number it picks itself, with a cookie of its own); a window manager wher
 for; and a D-Bus session bus of its own, which starts the AT-SPI bus on demand. Where asked for,
 a Wayland desktop runs in the X server (weston, nested, with a seat taken from the X server's
 keyboard and pointer, and a runtime folder of its own), and the program speaks Wayland to it
-instead of X. Its
-environment is built from nothing but PATH, the locale, the sanitizers' options and ZUMPO_*
-settings of the caller. Everything started in it is ended with it, even on failure.
+instead of X. Its environment is built from nothing but PATH, the locale, the sanitizers'
+options and ZUMPO_* settings of the caller. Everything started in it is ended with it, even
+on failure.
 
 As a module:
 
@@ -20,7 +20,7 @@ As a module:
 
 As a command, for shell scripts and CTest:
 
-    private_world.py [--wm openbox] [--atspi] [--weston] [--with CMD]... [--keep] -- COMMAND ...
+    private_world.py [--wm openbox] [--atspi] [--weston] [--keep] -- COMMAND ...
 
 runs COMMAND in a new world and exits with its status (128 + N for signal N). Exit status 77
 means a tool the world needs is missing.
@@ -31,7 +31,6 @@ import ctypes
 import os
 import secrets
 import select
-import shlex
 import shutil
 import signal
 import subprocess
@@ -90,7 +89,6 @@ class World:
         self.processes = []
         self.env = None
         self.display = None
-        self._prefix = prefix
 
     def tools(self):
         tools = ["Xvfb", "xauth", "dbus-daemon"]
@@ -321,9 +319,6 @@ def main():
     parser.add_argument("--weston", action="store_true",
                         help="run a Wayland desktop (weston, nested in the X server) and give "
                              "the command its socket instead of the X display")
-    parser.add_argument("--with", dest="helpers", metavar="CMD", action="append", default=[],
-                        help="a command (one shell word string) to start in the world before "
-                             "COMMAND, ended with it")
     parser.add_argument("--keep", action="store_true", help="keep the world's folder and logs")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -345,8 +340,6 @@ def main():
         return UNAVAILABLE
     try:
         with world:
-            for helper in args.helpers:
-                world.spawn(shlex.split(helper), log="helper-%d.log" % len(world.processes))
             status = subprocess.call(command, env=world.env, preexec_fn=_die_with_parent)
     except WorldError as error:
         print("error: %s" % error, file=sys.stderr, flush=True)

@@ -45,6 +45,19 @@ ExerciseWindow *openFromMenu(Destination destination)
 }
 
 // The accessible item of the menu that carries the action.
+// "&Exit" to the menu, then the same exercise again from there; null when the menu is missing.
+ExerciseWindow *exitAndReopen(ExerciseWindow *opened, Destination destination)
+{
+    QTest::mouseClick(opened->exitButton(), Qt::LeftButton);
+    settle();
+    auto *menu = theWindow<MainMenu>(u"alap"_s);
+    if (!menu)
+        return nullptr;
+    auto *reopened = qobject_cast<ExerciseWindow *>(goToExercise(destination, menu));
+    settle();
+    return reopened;
+}
+
 QAccessibleInterface *menuItem(QMenu *menu, const QAction *action)
 {
     QAccessibleInterface *accessibleMenu = QAccessible::queryAccessibleInterface(menu);
@@ -132,12 +145,8 @@ void onTopWhereTheDesktopDecides(
     QCOMPARE(opened->winId(), surface);
 
     // The same at the next opening.
-    QTest::mouseClick(opened->exitButton(), Qt::LeftButton);
-    settle();
-    auto *menu = theWindow<MainMenu>(u"alap"_s);
-    QVERIFY(menu);
-    auto *reopened = qobject_cast<ExerciseWindow *>(goToExercise(destination, menu));
-    settle();
+    ExerciseWindow *reopened = exitAndReopen(opened, destination);
+    QVERIFY(reopened);
     QCOMPARE(openWindow(window), reopened);
     QVERIFY(!reopened->onTopAction->isEnabled());
     QVERIFY(!reopened->onTopAction->isChecked());
@@ -277,12 +286,8 @@ private Q_SLOTS:
 
         // Released when left, topmost again at the next opening.
         opened->onTopAction->trigger();
-        QTest::mouseClick(opened->exitButton(), Qt::LeftButton);
-        settle();
-        auto *menu = theWindow<MainMenu>(u"alap"_s);
-        QVERIFY(menu);
-        auto *reopened = qobject_cast<ExerciseWindow *>(goToExercise(destination, menu));
-        settle();
+        ExerciseWindow *reopened = exitAndReopen(opened, destination);
+        QVERIFY(reopened);
         QCOMPARE(openWindow(window), reopened);
         QVERIFY(isTopmost(reopened));
         QVERIFY(reopened->onTopAction->isChecked());
