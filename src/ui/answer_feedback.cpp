@@ -13,8 +13,8 @@ namespace zumpo
 bool showWrongAnswer(QWidget *window, const QString &title, const Diagnosis &diagnosis)
 {
     messages().beep();
-    return messages().showMessage(window, title, app().msgWrong, MessageIcon::Exclamation,
-        diagnosis.isEmpty() ? QString() : diagnosis.constFirst().text);
+    return messages().showMessage(
+        window, title, app().msgWrong, MessageIcon::Exclamation, diagnosisText(diagnosis));
 }
 
 bool showSolutionBox(

@@ -17,7 +17,7 @@ namespace zumpo
 {
 
 // The beep, then the wrong-answer text in a box with the exclamation icon; the diagnosis's
-// first finding, when there is one, stands under it. False when the window has gone
+// findings, when there are any, stand under it, one to a line. False when the window has gone
 // meanwhile.
 [[nodiscard]] bool showWrongAnswer(
     QWidget *window, const QString &title, const Diagnosis &diagnosis = {});

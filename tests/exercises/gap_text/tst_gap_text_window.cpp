@@ -305,7 +305,10 @@ void TestGapTextWindow::wrongAnswerKeepsTheGap_data()
     QTest::newRow("accents") << u"Budapesttol"_s << u"Check the accents: \"ő\", not \"o\"."_s;
     QTest::newRow("capital letters")
         << u"budapesttől"_s << u"Check the capital letters: \"B\", not \"b\"."_s;
-    QTest::newRow("both: the box as ever") << u"budapesttol"_s << QString();
+    QTest::newRow("both, one to a line")
+        << u"budapesttol"_s
+        << u"Check the accents: \"ő\", not \"o\".\nCheck the capital letters: \"B\", not \"b\"."_s;
+    QTest::newRow("not explained: the box as ever") << u"Budapestxyz"_s << QString();
 }
 
 void TestGapTextWindow::wrongAnswerKeepsTheGap()

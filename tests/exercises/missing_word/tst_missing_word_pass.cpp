@@ -204,17 +204,20 @@ void TestMissingWordPass::wrongAnswerAsksAgain_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("collapsed");
-    // What the wrong-answer box adds: the one mistake the answer shows, or nothing.
+    // What the wrong-answer box adds: the first mistake the answer shows, or nothing.
     QTest::addColumn<QString>("diagnosis");
     QTest::newRow("capital K: no correction behind an opening")
         << u" Kertünk"_s << u" Kertünk"_s << u"Check the capital letters: \"k\", not \"K\"."_s;
-    QTest::newRow("space inside") << u" kert ünk"_s << u" kert ünk"_s << QString();
-    QTest::newRow("run of spaces inside") << u"  kert    ünk  "_s << u" kert ünk "_s << QString();
+    QTest::newRow("space inside") << u" kert ünk"_s << u" kert ünk"_s
+                                  << u"Write the word without the space inside it."_s;
+    QTest::newRow("run of spaces inside") << u"  kert    ünk  "_s << u" kert ünk "_s
+                                          << u"Write the word without the space inside it."_s;
     // Also the accents alone, but the rule behind it comes first.
     QTest::newRow("u for ü: vowel harmony")
         << u" kertunk"_s << u" kertunk"_s
-        << u"Vowel harmony: \"kert\" takes front-vowel suffixes: \"ü\", not \"u\"."_s;
-    QTest::newRow("the word alone") << u" kert"_s << u" kert"_s << QString();
+        << u"Vowel harmony: \"kert\" takes endings with front vowels (e, ö, ü): \"ü\", not \"u\"."_s;
+    QTest::newRow("the word alone")
+        << u" kert"_s << u" kert"_s << u"The ending for \"our\" is missing after \"kert\"."_s;
     QTest::newRow("empty") << QString() << QString() << QString();
 }
 

@@ -442,20 +442,27 @@ void TestDrillWindow::wrongAnswerNamesTheRuleItMissed_data()
     QTest::addColumn<QString>("diagnosis");
     QTest::newRow("házünk: vowel harmony")
         << Destination::Exercise1a << false << 16 << u"h'z-nk"_s
-        << u"Vowel harmony: \"ház\" takes back-vowel suffixes: \"u\", not \"ü\"."_s;
+        << u"Vowel harmony: \"ház\" takes endings with back vowels (a, o, u): \"u\", not \"ü\"."_s;
     QTest::newRow("házunk under 1c: another person")
         << Destination::Exercise1c << false << 16 << u"h'zunk"_s
-        << u"That is the form for the 1st person plural (our). The 3rd person plural (their) is asked for here."_s;
+        << u"That ending means \"our\"; \"their\" is asked for here."_s;
     QTest::newRow("iskolank: final vowel not lengthened")
         << Destination::Exercise1a << false << 46 << u"iskolank"_s
-        << u"The final \"a\" of \"iskola\" becomes \"á\" before the suffix."_s;
+        << u"The final \"a\" of \"iskola\" becomes \"á\" before an ending."_s;
     QTest::newRow("pohárunk: stem change missed")
         << Destination::Exercise1a << true << 94 << u"poh'runk"_s
-        << u"The stem changes before this suffix: \"pohar-\", not \"pohár-\"."_s;
+        << u"The noun changes before this ending: \"pohar-\", not \"pohár-\"."_s;
     QTest::newRow("hazunk: accents") << Destination::Exercise1a << false << 16 << u"hazunk"_s
                                      << u"Check the accents: \"á\", not \"a\"."_s;
-    QTest::newRow("Házünk, two mistakes: the box as ever")
-        << Destination::Exercise1a << false << 16 << u"H'z-nk"_s << QString();
+    QTest::newRow("Házünk: two mistakes, two sentences")
+        << Destination::Exercise1a << false << 16 << u"H'z-nk"_s
+        << u"Vowel harmony: \"ház\" takes endings with back vowels (a, o, u): \"u\", not \"ü\".\n"
+           u"Check the capital letters: \"h\", not \"H\"."_s;
+    QTest::newRow("háztok under 1b: the linking vowel left out")
+        << Destination::Exercise1b << false << 16 << u"h'ztok"_s
+        << u"\"ház\" ends in a consonant, so a linking vowel (a vowel that joins it to the ending) comes before -tok."_s;
+    QTest::newRow("not explained: the box as ever")
+        << Destination::Exercise1a << false << 16 << u"h'zxyz"_s << QString();
 }
 
 void TestDrillWindow::wrongAnswerNamesTheRuleItMissed()
@@ -475,7 +482,7 @@ void TestDrillWindow::wrongAnswerNamesTheRuleItMissed()
     m_recorder->clear();
 
     answer(window, typed, true);
-    // The same beep and box as every wrong answer, the mistake named under its text.
+    // The same beep and box as every wrong answer, the mistakes named under its text.
     QCOMPARE(m_recorder->entries.size(), 2);
     QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
     const MessageRecorder::Entry wrong = m_recorder->entries.at(1);
