@@ -23,6 +23,7 @@ public:
         QString text;
         MessageIcon icon = MessageIcon::Information;
         QString informativeText;
+        MarkedAnswer markedAnswer;
     };
 
     MessageRecorder();
@@ -32,7 +33,7 @@ public:
 
     using MessageService::showMessage;
     bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-        const QString &informativeText) override;
+        const QString &informativeText, const MarkedAnswer &markedAnswer) override;
     void beep() override;
 
     QList<Entry> entries;
