@@ -81,6 +81,7 @@ DrillRun::AnswerOutcome DrillRun::check(const QString &answerText)
 
     Judgement judgement = judgeDrillAnswer(m_state.itemRow, m_state.person, answerText);
     m_state.learnerAnswer = judgement.answer;
+    outcome.answer = judgement.answer;
     if (!judgement.accepted) {
         m_state.wrongFlag = true;
         outcome.verdict = Verdict::Rejected;
@@ -88,7 +89,6 @@ DrillRun::AnswerOutcome DrillRun::check(const QString &answerText)
         return outcome;
     }
 
-    outcome.answer = judgement.answer;
     if (!m_state.wrongFlag) {
         outcome.verdict = Verdict::Accepted;
         m_state.nounTable.emptyRow(m_state.itemRow);

@@ -1,3 +1,4 @@
+#include "core/answer_text.h"
 #include "core/destination.h"
 #include "core/random_choice.h"
 #include "core/verdict.h"
@@ -189,7 +190,8 @@ void TestDrillRun::wrongTryIsStarredAndTheItemAskedAgain()
     for (const QString &pattern : std::as_const(wrongTries)) {
         const DrillRun::AnswerOutcome outcome = drill.run.check(answerFrom(pattern, form));
         QCOMPARE(outcome.verdict, Verdict::Rejected);
-        QVERIFY(outcome.answer.isEmpty());
+        // The answer as checked, whose letters the wrong-answer box marks.
+        QCOMPARE(outcome.answer, normalizedAnswer(answerFrom(pattern, form)));
         QVERIFY(drill.state.wrongFlag);
         QVERIFY(drill.run.itemOnShow());
         QCOMPARE(drill.state.itemRow, row);
