@@ -6,7 +6,7 @@
 // splash.png (the splash on its first picture), menu.png (the main menu over the
 // background), about.png, drill.png (exercise 1a-c during a run), sentences.png (exercise 2
 // with an item on show and a few logged sentences), gap_text.png (exercise 4 with some gaps
-// solved).
+// solved), wrong_answer.png (the box of a wrong answer with two mistakes, the letters marked).
 
 #include "app/about_window.h"
 #include "app/main_menu.h"
@@ -19,6 +19,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "exercises/possessive_drill/noun_table.h"
 #include "message_recorder.h"
 #include "typing.h"
 #include "ui/message_service.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -147,6 +149,35 @@ void drillScene()
     shoot(window, u"drill.png"_s);
 }
 
+void wrongAnswerScene(MessageService &quiet)
+{
+    closeAll();
+    auto *window
+        = qobject_cast<DrillWindow *>(goToExercise(Destination::Exercise1a, showMainMenu()));
+    settle(300);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    DrillState &state = session().drill;
+    // On to "kert", answered right until it is drawn.
+    const int kert = lexiconRowOf(u"kert");
+    while (state.itemRow != kert)
+        answer(window->answerBox, state.expectedAnswer);
+    // The real box this time, taken while it is open and then closed as OK would.
+    setMessageService(nullptr);
+    QTimer::singleShot(300, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            std::fprintf(stderr, "no wrong-answer box to take\n");
+            g_ok = false;
+            return;
+        }
+        shoot(box, u"wrong_answer.png"_s);
+        box->accept();
+    });
+    // The harmony of the ending and a capital letter.
+    answer(window->answerBox, u"Kertunk"_s);
+    setMessageService(&quiet);
+}
+
 void sentencesScene()
 {
     closeAll();
@@ -207,6 +238,7 @@ int main(int argc, char *argv[])
     menuScene();
     aboutScene();
     drillScene();
+    wrongAnswerScene(quiet);
     sentencesScene();
     gapTextScene();
     closeAll();
