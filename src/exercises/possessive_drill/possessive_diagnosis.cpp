@@ -107,7 +107,10 @@ QString jText(const Explanation &e, const PossessiveQuestion &q)
 {
     const bool withJ = e.build.rightEnding.startsWith(u'j');
     const Owners owners = e.build.shape == Shape::OneOwner ? Owners::One : Owners::Several;
-    return nounWord(q) + u" takes the "_s + quoted(ownerWords(3, owners)) + u" ending "_s
+    // Where the owner is Önök, the "their" ending is said to be its own.
+    const QString ending
+        = q.formalYou && owners == Owners::Several ? askedWords(q) : quoted(ownerWords(3, owners));
+    return nounWord(q) + u" takes the "_s + ending + u" ending "_s
         + (withJ ? u"with j."_s : u"without j."_s);
 }
 

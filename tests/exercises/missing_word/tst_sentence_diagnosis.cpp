@@ -125,7 +125,7 @@ void TestSentenceDiagnosis::diagnosisTexts_data()
     row("3 Nekik: j", 3, u"telefonuk"_s, {K::ThirdPersonJ},
         {u"\"telefon\" takes the \"their\" ending with j."_s});
     row("1 Önöknek: j", 1, u"programuk"_s, {K::ThirdPersonJ},
-        {u"\"program\" takes the \"their\" ending with j."_s});
+        {u"\"program\" takes the "_s + formal + u" ending with j."_s});
     row("0 Nekünk: harmony", 0, u"kertunk"_s, {K::VowelHarmony},
         {front.arg(u"kert") + u"\"ü\", not \"u\"."_s});
     row("31 Nekik: harmony", 31, u"titkárnőjuk"_s, {K::VowelHarmony},
