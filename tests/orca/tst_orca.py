@@ -338,7 +338,11 @@ class GapTextWalk(Walk):
         gap for the access key, counts as typing there, so the gap is checked as the focus
         comes back to it: the wrong-answer message comes first."""
         solution = self.ask_solution("alt+o", shared=True)
-        self.message(self.key("Return"), "^" + q(WRONG) + "$", "the check of the base word")
+        # A base word that is the noun without its ending ("ház") is told so after the text;
+        # flat review then reads that, the line above OK.
+        self.message(self.key("Return"),
+                     "^" + q(WRONG) + r'(?:\s|$)|^The ending for "[^"]+" is missing after',
+                     "the check of the base word")
         self.gap(self.key("Return"), number, "gap %d after the solution" % number)
         return solution
 
