@@ -68,5 +68,19 @@ echo "== diagnosis of a wrong answer"
 "$bin/bench_diagnosis"
 echo "== the learner's record (a file in build/bench)"
 "$bin/bench_record" "$PWD/build/bench"
+echo "== My progress (offscreen, its record in build/bench)"
+QT_QPA_PLATFORM=offscreen "$bin/bench_progress" "$PWD/build/bench" 2>/dev/null
 echo "== windows (offscreen)"
-QT_QPA_PLATFORM=offscreen "$bin/bench_windows" 2>/dev/null
+status=0
+QT_QPA_PLATFORM=offscreen "$bin/bench_windows" 2>/dev/null || status=1
+
+# Each in a process of its own: one's pixmap cache must not fill the next one's.
+cycles=${BENCH_MEMORY_CYCLES:-2000}
+echo "== memory: heap in use over $cycles openings (offscreen), growth per cycle after the first 200"
+for mode in plain palette shared; do
+    BENCH_MEMORY_CYCLES=$cycles QT_QPA_PLATFORM=offscreen "$bin/bench_bare_window_memory" "$mode" 2>/dev/null || status=1
+done
+for what in menu d1 d4 d5 box tour; do
+    BENCH_MEMORY_CYCLES=$cycles QT_QPA_PLATFORM=offscreen "$bin/bench_memory" "$what" 2>/dev/null || status=1
+done
+exit "$status"

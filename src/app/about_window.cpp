@@ -8,6 +8,7 @@
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
 #include "ui/panel_3d.h"
+#include "ui/shared_palettes.h"
 #include "ui/svg_picture.h"
 #include "ui/window_placement.h"
 
@@ -176,6 +177,10 @@ void AboutWindow::load()
     centreOnScreen(this);
     makeTopmost(this);
     animation->setPixmap(animationFrames[0]->pixmap());
+    // The same palettes at every opening, so the style's cache finds what it painted before;
+    // the splash shows once, and start-up need not pay for it.
+    if (app().aboutShownOnce != 0)
+        sharePalettes(this);
     show();
     // The frame is known once shown: centre the whole window.
     centreOnScreen(this);

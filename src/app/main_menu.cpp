@@ -3,12 +3,15 @@
 #include "app/about_window.h"
 #include "app/background_window.h"
 #include "app/navigation.h"
+#include "app/progress_window.h"
 #include "core/app_values.h"
 #include "ui/ani_button.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/panel_3d.h"
+#include "ui/record_feedback.h"
+#include "ui/shared_palettes.h"
 #include "ui/svg_picture.h"
 #include "ui/window_placement.h"
 
@@ -121,12 +124,18 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
         designFont(u"MS Sans Serif", 12));
     // The system window-background colour.
     setColors(endButton, palette().color(QPalette::ButtonText), palette().color(QPalette::Base));
-    QPalette endPalette = endButton->palette();
+    QPalette endPalette = designPalette(endButton);
     endPalette.setColor(QPalette::Button, palette().color(QPalette::Base));
-    endButton->setPalette(endPalette);
+    setDesignPalette(endButton, endPalette);
     endButton->setAutoDefault(true);
     onClick(endButton, this, [this] { endProgram(); });
     setTabOrder(previous, endButton);
+
+    progressMenu = menuBar()->addMenu(u"&Progress"_s);
+    progressMenu->setObjectName(u"mnuProgress"_s);
+    progressAction = progressMenu->addAction(u"&My progress\u2026"_s);
+    progressAction->setObjectName(u"mnuMyProgress"_s);
+    connect(progressAction, &QAction::triggered, this, &MainMenu::showProgress);
 
     helpMenu = menuBar()->addMenu(u"&Help"_s);
     helpMenu->setObjectName(u"mnuHelp"_s);
@@ -161,6 +170,11 @@ void MainMenu::endProgram()
     QApplication::exit(0);
 }
 
+void MainMenu::showProgress()
+{
+    ProgressWindow::showWindow(this);
+}
+
 void MainMenu::showAbout()
 {
     AboutWindow::showWindow(this)->presentAbout();
@@ -171,9 +185,13 @@ QWidget *showMainMenu()
     auto *menu = new MainMenu;
     menu->load();
     placeOver(menu, BackgroundWindow::instance());
+    // The same palettes at every opening, so the style's cache finds what it painted before.
+    sharePalettes(menu);
     menu->show();
     // Now that the frame is known, centre the whole window.
     centreOnScreen(menu);
+    // A write that failed as the last exercise window went.
+    tellRecordFault(menu);
     return menu;
 }
 

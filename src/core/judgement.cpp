@@ -179,4 +179,12 @@ QString diagnosisText(const Diagnosis &diagnosis)
     return lines.join(u'\n');
 }
 
+QStringList kindKeys(const Diagnosis &diagnosis)
+{
+    QStringList keys;
+    for (const Finding &finding : diagnosis)
+        keys << finding.kind.key.toString();
+    return keys;
+}
+
 } // namespace zumpo

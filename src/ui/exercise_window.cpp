@@ -8,6 +8,7 @@
 #include "ui/menu_item_accessible.h"
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
+#include "ui/shared_palettes.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -147,6 +148,8 @@ void ExerciseWindow::open(QWidget *placedOver)
     // The size is fixed by the client area; settle it before centring.
     adjustSize();
     load();
+    // The same palettes at every opening, so the style's cache finds what it painted before.
+    sharePalettes(this);
     show();
     // Now that the frame is known, centre the whole window.
     centreOnScreen(this);

@@ -19,6 +19,10 @@ namespace zumpo
 
 enum class MessageIcon { Information, Exclamation, Critical };
 
+// What the learner answered to a question; WindowGone: the window it was asked over went
+// while the box was open, and the handler stops.
+enum class Reply { Yes, No, WindowGone };
+
 class MessageService
 {
 public:
@@ -41,6 +45,11 @@ public:
     {
         return showMessage(parent, title, text, icon, QString(), MarkedAnswer{});
     }
+    // A modal box with the question icon and the buttons Yes and No, No the default, so that
+    // Enter or Escape never does what cannot be undone.
+    [[nodiscard]] virtual Reply askQuestion(
+        QWidget *parent, const QString &title, const QString &text, const QString &informativeText)
+        = 0;
     virtual void beep() = 0;
 };
 
@@ -55,6 +64,8 @@ public:
     using MessageService::showMessage;
     bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
         const QString &informativeText, const MarkedAnswer &markedAnswer) override;
+    Reply askQuestion(QWidget *parent, const QString &title, const QString &text,
+        const QString &informativeText) override;
     void beep() override;
 };
 

@@ -11,6 +11,11 @@ A fixed opening tour comes first: exercises 1, 2 and 4 opened from the menu one 
 other, in each Start, a wrong answer and its message box, Exit; then End on the menu and a new
 start. It fails when a window of the tour does not come.
 
+The program keeps its learner's record in the world's fresh HOME. Once the tour has ended the
+program, and again at the very end, the record must pass SQLite's integrity check and hold
+the tour's three wrong answers, each in its exercise and run (at the end only if the learner
+never reached My progress, whose Forget may have emptied it).
+
 It fails when the program ends abnormally (a signal or a non-zero exit status), when its
 standard error holds a sanitizer report, when one of its windows stops answering the window
 manager's ping (_NET_WM_PING, sent every few seconds), when the main menu and an exercise
@@ -18,10 +23,12 @@ window, or two exercise windows, stay on screen together, or when it keeps runni
 window left. A program ended by the learner ("&End", or every window closed) is started
 again, as a learner would.
 
-    outside_learner.py PROGRAM [--seconds N] [--seed N]
+    outside_learner.py PROGRAM [--seconds N] [--seed N] [--keep-running] [--memory-every N]
 
 ZUMPO_OUTSIDE_SECONDS sets the length (default 60 s) and ZUMPO_OUTSIDE_SEED the seed (by
-default one is drawn). The seed is printed; the same seed plays the same learner again, but
+default one is drawn). With --keep-running the learner leaves the program open, as one who
+keeps it for a term: it never presses End nor closes a window by its frame. --memory-every N
+prints the program's resident memory (VmRSS) every N seconds of the random part. The seed is printed; the same seed plays the same learner again, but
 what it meets depends on the timing of each run, so a failure may take a few runs to come
 back. Every event is logged to outside-learner-seed-<seed>.log in the working directory. The program's sanitizer options are taken from the environment,
 with UBSan told to halt on its first report; its standard error is kept and searched for
@@ -37,6 +44,7 @@ import re
 import secrets
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import time
@@ -218,6 +226,7 @@ class Screen:
         self.NET_WM_WINDOW_TYPE = atom("_NET_WM_WINDOW_TYPE")
         self.DIALOG = atom("_NET_WM_WINDOW_TYPE_DIALOG")
         self.NET_SUPPORTING_WM_CHECK = atom("_NET_SUPPORTING_WM_CHECK")
+        self.WM_STATE = atom("WM_STATE")
         self.next_token = 1
         self.pings = {}  # token -> (window id, title, time sent)
         self.last_ping = 0.0
@@ -251,6 +260,15 @@ class Screen:
                           geometry.width, geometry.height))
         found.sort(key=lambda w: w[1] == "box")
         return found
+
+    def minimized(self, wid):
+        """The window is iconic: off the screen until something brings it back."""
+        w = self.display.create_resource_object("window", wid)
+        try:
+            state = w.get_full_property(self.WM_STATE, self.WM_STATE)
+        except xerror.XError:
+            return False
+        return bool(state) and len(state.value) > 0 and state.value[0] == 3  # IconicState
 
     def active(self):
         prop = self.root.get_full_property(self.NET_ACTIVE_WINDOW, Xatom.WINDOW)
@@ -327,6 +345,44 @@ SANITIZER_REPORT = re.compile(
     r"ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 
 
+# The wrong answer the tour types in each exercise, as the record keeps it: exercise, variant,
+# the gap's number in exercise 4 (the first gap holds the focus after Start), and the texts it
+# may have been checked as (exercise 2 gives a pronoun item's answer its capital).
+TOUR_ANSWERS = [("1", "1a", None, ("x",)), ("2", "2", None, ("x", "X")), ("4", "4", 1, ("x",))]
+
+
+def record_path(env):
+    return os.path.join(env["XDG_DATA_HOME"], "zumpo", "record.sqlite")
+
+
+def check_record(path, tour_answers=True):
+    """Raises unless the record passes the integrity check and holds the tour's answers, each
+    rejected and in a run of its exercise and variant. Returns the number of answers."""
+    if not os.path.exists(path):
+        raise Failure("the program made no record at %s" % path)
+    # Read only, as a second program would; the program itself may still be running.
+    db = sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=15)
+    try:
+        status = db.execute("PRAGMA integrity_check").fetchall()
+        if status != [("ok",)]:
+            raise Failure("the record fails the integrity check: %r" % status[:5])
+        if tour_answers:
+            for exercise, variant, number, typed in TOUR_ANSWERS:
+                rows = db.execute(
+                    "SELECT a.typed, a.item_number FROM answers AS a JOIN runs AS r ON a.run = r.id"
+                    " WHERE a.exercise = ? AND a.variant = ? AND a.verdict = 'rejected'"
+                    " AND r.exercise = a.exercise AND r.variant = a.variant ORDER BY a.id LIMIT 1",
+                    (exercise, variant)).fetchall()
+                if not rows or rows[0][0] not in typed or (number and rows[0][1] != number):
+                    raise Failure("the record lacks the tour's wrong answer in exercise %s: %r"
+                                  % (exercise, rows))
+        return db.execute("SELECT count(*) FROM answers").fetchone()[0]
+    except sqlite3.Error as error:
+        raise Failure("the record cannot be read: %s" % error)
+    finally:
+        db.close()
+
+
 class Program:
     def __init__(self, path, env, workdir, log):
         self.path = path
@@ -368,8 +424,9 @@ class Program:
 
 
 class Learner:
-    def __init__(self, rng, screen, program, env, log):
+    def __init__(self, rng, screen, program, env, log, keep_running=False):
         self.rng = rng
+        self.keep_running = keep_running
         self.screen = screen
         self.program = program
         self.env = env
@@ -378,6 +435,7 @@ class Learner:
         self.box_seen = {}  # box id -> time first seen, time the learner acts
         self.no_window_since = None
         self.several_main_since = None
+        self.saw_progress = False
         self.actions = 0
         self.boxes_closed = 0
 
@@ -428,6 +486,8 @@ class Learner:
 
     def refresh(self):
         self.windows = self.screen.windows(self.program.process.pid)
+        self.saw_progress = self.saw_progress or any(
+            w[2].endswith(": My progress") for w in self.windows)
         return self.windows
 
     def window_of(self, wid):
@@ -443,6 +503,11 @@ class Learner:
             return self.wait_for_windows()
         self.no_window_since = None
         self.check_main_windows(windows)
+        minimized = [w for w in windows if self.screen.minimized(w[0])]
+        if minimized and self.rng.random() < 0.5:
+            # As from a task bar: a box last, so it comes back before its window.
+            return self.xdotool(["windowactivate", str(minimized[-1][0]), "sleep", "%.3f" % self.pause()],
+                                "bring back the minimized %s" % minimized[-1][1])
         boxes = [w for w in windows if w[1] == "box"]
         if boxes:
             return self.at_box(boxes[-1])
@@ -537,19 +602,18 @@ class Learner:
             # (weight, move): the exercise windows get most of the learner's time.
             (12, lambda: self.access_key(window)),
             (16 if exercise else 4, lambda: self.quick_keys(window)),
-            (8, lambda: self.keys([self.rng.choice(["Tab", "shift+Tab", "Return", "space", "Escape", "Up",
-                                                    "End", "BackSpace"])
+            (8, lambda: self.keys([self.rng.choice(self.moving_keys(kind))
                                    for _ in range(self.rng.randint(1, 3))], "moving keys")),
             (30 if exercise else 0, lambda: self.answer(window)),
             (18 if kind != "background" else 2, lambda: self.click_control(window)),
-            (4, lambda: self.click(window, point=(self.rng.randrange(window[5]), self.rng.randrange(window[6])),
-                                   label="somewhere")),
+            (4, lambda: self.click(window, point=self.somewhere(window), label="somewhere")),
             (5 if others else 0, lambda: self.switch_to(self.rng.choice(others))),
             (2 if exercise else 0, lambda: self.keys(["alt+o", "t"], "Options, On Top")),
             (3 if kind == "menu" else 0,
              lambda: self.keys(["alt+h", self.rng.choice(["a", "Return", "Escape"])], "Help menu")),
-            (0.5, lambda: self.keys(["alt+F4"], "Alt+F4: closes %s by its frame" % kind)),
-            (0.3 if kind == "menu" else 0, lambda: self.keys(["alt+e"], "Alt+E: End")),
+            (0 if self.keep_running else 0.5,
+             lambda: self.keys(["alt+F4"], "Alt+F4: closes %s by its frame" % kind)),
+            (0.3 if kind == "menu" and not self.keep_running else 0, lambda: self.keys(["alt+e"], "Alt+E: End")),
         ]
         if kind == "about":
             moves = [
@@ -561,6 +625,29 @@ class Learner:
             ]
         weights = [m[0] for m in moves]
         self.rng.choices(moves, weights)[0][1]()
+
+    def moving_keys(self, kind):
+        keys = ["Tab", "shift+Tab", "Return", "space", "Escape", "Up", "End", "BackSpace"]
+        if self.keep_running and kind == "menu":
+            # Return or Space on the focused "&End" would end the program.
+            keys = [k for k in keys if k not in ("Return", "space")]
+        return keys
+
+    def somewhere(self, window):
+        """A point anywhere in the window; for a learner who keeps the program, off "&End"."""
+        while True:
+            point = (self.rng.randrange(window[5]), self.rng.randrange(window[6]))
+            if not (self.keep_running and window[1] == "menu" and self.over_end(window, point)):
+                return point
+
+    def over_end(self, window, point):
+        wid, kind, title, x, y, width, height = window
+        client_w, client_h = CLIENT_SIZE["menu"]
+        scale = width / (client_w / TWIPS_PER_PIXEL)
+        top_offset = height - client_h / TWIPS_PER_PIXEL * scale
+        left, top, w, h = CONTROLS["menu"]["End"]
+        px, py = point[0] * TWIPS_PER_PIXEL / scale, (point[1] - top_offset) * TWIPS_PER_PIXEL / scale
+        return left <= px <= left + w and top <= py <= top + h
 
     def access_key(self, window):
         letters = ACCESS_KEYS.get(window[1], "") + "xyz"
@@ -575,6 +662,8 @@ class Learner:
         first = "alt+" + self.rng.choice(letters)
         roll = self.rng.random()
         second = "Return" if roll < 0.45 else ("space" if roll < 0.55 else "alt+" + self.rng.choice(letters))
+        if self.keep_running and window[1] == "menu" and second in ("Return", "space"):
+            second = "alt+" + self.rng.choice(letters)
         self.keys([first, second], "quick keys %s, %s" % (first, second), quick=True)
 
     def click_control(self, window):
@@ -584,7 +673,7 @@ class Learner:
                               label="somewhere")
         if window[1] == "menu":
             # "&End" ends the program: seldom.
-            names = [n for n in controls if n != "End" or self.rng.random() < 0.05]
+            names = [n for n in controls if n != "End" or (not self.keep_running and self.rng.random() < 0.05)]
         else:
             # A run begins with Start.
             names = list(controls) + ["Start"] * 3
@@ -720,6 +809,8 @@ class OpeningTour:
                 raise Failure("the program did not end within %.0f s of End on the menu" % TOUR_LIMIT)
             time.sleep(0.05)
         self.reached.append("End, status 0")
+        answers = check_record(record_path(self.learner.env))
+        self.reached.append("the record whole with its %d answers" % answers)
         program.start()
         return self.reach({"menu"}, "the main menu after a new start")
 
@@ -736,6 +827,8 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--seconds", type=float, default=float(os.environ.get("ZUMPO_OUTSIDE_SECONDS", "60")))
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--keep-running", action="store_true")
+    parser.add_argument("--memory-every", type=float, default=0)
     args = parser.parse_args()
     seed = args.seed
     if seed is None:
@@ -770,14 +863,18 @@ def main():
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
         env.setdefault("ASAN_OPTIONS", "abort_on_error=1")
         program = Program(args.program, env, world.work, log)
-        learner = Learner(rng, screen, program, dict(world.env), log)
+        learner = Learner(rng, screen, program, dict(world.env), log, keep_running=args.keep_running)
         program.start()
         tour = OpeningTour(learner)
         tour.run()
         print("opening tour: " + "; ".join(tour.reached), flush=True)
         started = time.monotonic()
         end_at = started + args.seconds
+        next_memory = started
         while time.monotonic() < end_at:
+            if args.memory_every > 0 and time.monotonic() >= next_memory:
+                report_memory(program, time.monotonic() - started, log)
+                next_memory += args.memory_every
             status = program.check()
             if status == 0:
                 log("the program has ended; the learner starts it again")
@@ -794,10 +891,14 @@ def main():
                     raise Failure("no answer to the ping: " + "; ".join("%s after %.1f s" % l for l in late))
                 screen.ping(windows)
             learner.play()
+        if args.memory_every > 0:
+            report_memory(program, time.monotonic() - started, log)
         log("time is up: the learner closes every window")
         finish(screen, program, learner, log)
-        print("passed: %d actions, %d boxes closed, %d starts of the program, log %s"
-              % (learner.actions, learner.boxes_closed, program.starts, log_path), flush=True)
+        answers = check_record(record_path(world.env), tour_answers=not learner.saw_progress)
+        print("passed: %d actions, %d boxes closed, %d starts of the program, %d answers in the"
+              " record, log %s" % (learner.actions, learner.boxes_closed, program.starts, answers,
+                                   log_path), flush=True)
         return 0
     except (Failure, WorldError) as failure:
         print("FAILED (seed %d): %s" % (seed, failure), flush=True)
@@ -809,6 +910,21 @@ def main():
         if program:
             program.stop()
         world.stop()
+
+
+def report_memory(program, seconds, log):
+    """Prints the program's resident memory, read from /proc."""
+    rss = "?"
+    try:
+        with open("/proc/%d/status" % program.process.pid) as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    rss = line.split()[1]
+    except OSError:
+        pass
+    line = "memory at %5.0f s: VmRSS %s kB (pid %d, start %d)" % (seconds, rss, program.process.pid, program.starts)
+    log(line)
+    print(line, flush=True)
 
 
 def finish(screen, program, learner, log):
