@@ -76,6 +76,10 @@ QStringList possessiveRuleKeys(
         oneHarmony = oneHarmony && harmonyOf(suffixOf(other, noun, person)) == harmony;
     if (oneHarmony)
         keys << PossessiveKind::VowelHarmony.key.toString();
+    // -etek or -ötök, -tek or -tök: the front ending of "your (plural)" follows the rounding of
+    // the last vowel.
+    if (owners == Owners::Several && person == 2 && harmony == Harmony::Front)
+        keys << PossessiveKind::Rounding.key.toString();
     if (owners == Owners::Several && person == 2 && beginsWithVowel(suffix))
         keys << PossessiveKind::LinkingVowel.key.toString();
     if (owners == Owners::Several)

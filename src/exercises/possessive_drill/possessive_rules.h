@@ -9,6 +9,7 @@
 //   lengthening    a final a or e becomes á or é before the suffix (iskola -> iskolánk)
 //   j              the 3rd person's choice between a suffix with j and one without
 //   harmony        the suffix has a vowel of one harmony, and every accepted form agrees
+//   rounding       several owners, 2nd person, a front suffix: -etek or -ötök, -tek or -tök
 //   linking-vowel  several owners, 2nd person, a suffix that begins with a vowel (-atok)
 //   other-person   several owners: the suffix of the person asked for
 //

@@ -86,6 +86,11 @@ private Q_SLOTS:
         QTest::newRow("házuk: the choice of j")
             << u"ház"_s << 3 << QStringList{u"j"_s, u"harmony"_s} + other;
         QTest::newRow("kertjük") << u"kert"_s << 3 << QStringList{u"j"_s, u"harmony"_s} + other;
+        QTest::newRow("kertetek: rounding and the linking vowel")
+            << u"kert"_s << 2
+            << QStringList{u"harmony"_s, u"rounding"_s, u"linking-vowel"_s} + other;
+        QTest::newRow("cipőtök: rounding after a final vowel")
+            << u"cipő"_s << 2 << QStringList{u"harmony"_s, u"rounding"_s} + other;
         QTest::newRow("iskolánk: -nk has no vowel of either harmony")
             << u"iskola"_s << 1 << QStringList{u"lengthening"_s} + other;
         QTest::newRow("iskolájuk")
