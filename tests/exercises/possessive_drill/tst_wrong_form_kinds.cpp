@@ -333,6 +333,19 @@ QString falseClaim(const Item &item, const QString &typedAnswer, const Finding &
     return {};
 }
 
+// The answer as a learner who follows a rounding text alone writes it next: the vowel named
+// wrong becomes, all through the ending, the one named right.
+QString followedRounding(const Item &item, const QString &answer, const QString &text)
+{
+    static const QRegularExpression said(u"\"(.)\"( before and after the t)?, not \"(.)\"\\.$"_s);
+    const QRegularExpressionMatch match = said.match(text);
+    if (!match.hasMatch())
+        return {};
+    const QString ending = endingOf(item, answer);
+    return answer.chopped(ending.size())
+        + QString(ending).replace(match.captured(3), match.captured(1));
+}
+
 struct KindFigures {
     int itemsBuilt = 0; // items for which the kind builds any string
     int itemsApplied = 0; // items with a string of its own
@@ -379,6 +392,14 @@ KindFigures figuresOf(const QList<Item> &items, int kind)
                 const QString wrong = falseClaim(item, judgement.answer, finding);
                 if (!wrong.isEmpty())
                     figures.falseTexts << where + u": "_s + wrong + u" in: "_s + finding.text;
+            }
+            // The rounding named alone: the learner who does what it says gets the right form.
+            if (keys == QStringList{PossessiveKind::Rounding.key.toString()}) {
+                const QString text = judgement.diagnosis.constFirst().text;
+                const QString next = followedRounding(item, judgement.answer, text);
+                if (!item.accepted.contains(next))
+                    figures.falseTexts
+                        << where + u": followed, it gives \""_s + next + u"\" in: "_s + text;
             }
         }
         if (own) {
