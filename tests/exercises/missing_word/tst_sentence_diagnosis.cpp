@@ -48,6 +48,7 @@ class TestSentenceDiagnosis : public QObject
 private Q_SLOTS:
     void suffixItemsAgreeWithTheGenerator();
     void pronounCuesAgreeWithEachAnswer();
+    void everyWrongPronounIsNamed();
     void diagnosisTexts_data();
     void diagnosisTexts();
     void noDiagnosis_data();
@@ -94,6 +95,51 @@ void TestSentenceDiagnosis::pronounCuesAgreeWithEachAnswer()
         QVERIFY2(row >= 0, qPrintable(cue->noun.toString()));
         QCOMPARE(generateAnswer(row, cue->person), cue->word.toString());
     }
+}
+
+// Every pronoun item answered with every other pronoun a learner reaches for, written out
+// here: each wrong one is named by the kind that fits it.
+void TestSentenceDiagnosis::everyWrongPronounIsNamed()
+{
+    const QList<std::pair<QString, FindingKind>> pronouns{
+        {u"Nekünk"_s, SentenceKind::PronounAgreement},
+        {u"Nektek"_s, SentenceKind::PronounAgreement},
+        {u"Nekik"_s, SentenceKind::PronounAgreement},
+        {u"Önöknek"_s, SentenceKind::PronounAgreement},
+        {u"Neketek"_s, SpellingKind::Letter},
+        {u"Nekiek"_s, SpellingKind::Letter},
+        {u"Nekem"_s, SentenceKind::PronounNumber},
+        {u"Neked"_s, SentenceKind::PronounNumber},
+        {u"Neki"_s, SentenceKind::PronounNumber},
+        {u"Önnek"_s, SentenceKind::PronounNumber},
+        {u"Mi"_s, SentenceKind::PronounCase},
+        {u"Ti"_s, SentenceKind::PronounCase},
+        {u"Ők"_s, SentenceKind::PronounCase},
+        {u"Önök"_s, SentenceKind::PronounCase},
+    };
+    MissingWordLists lists;
+    fillLists(lists);
+    bool checked = false;
+    for (int index = 0; index < ItemCount; ++index) {
+        if (isHintItem(index))
+            continue;
+        const QString answer = MissingWordItems[std::size_t(index)].answer.toString();
+        for (const auto &[typed, kind] : pronouns) {
+            const SentenceJudgement judgement = judgeSentenceAnswer(lists, index, typed, true);
+            if (judgement.accepted)
+                continue;
+            const QString where = u"%1 %2"_s.arg(index).arg(typed);
+            QStringList keys;
+            for (const Finding &finding : judgement.diagnosis) {
+                keys << key(finding.kind);
+                QVERIFY2(
+                    !finding.text.contains(answer), qPrintable(where + u": "_s + finding.text));
+            }
+            QVERIFY2(keys.contains(key(kind)), qPrintable(where + u": "_s + keys.join(u' ')));
+            checked = true;
+        }
+    }
+    QVERIFY(checked);
 }
 
 void TestSentenceDiagnosis::diagnosisTexts_data()
