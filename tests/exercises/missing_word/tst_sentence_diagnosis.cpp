@@ -4,6 +4,7 @@
 #include "exercises/missing_word/sentence_judge.h"
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_diagnosis.h"
+#include "exercises/possessive_drill/possessive_forms.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
 #include <QTest>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void suffixItemsAgreeWithTheGenerator();
     void pronounCuesAgreeWithEachAnswer();
     void everyWrongPronounIsNamed();
+    void onoknekIsTheFormalYou();
     void diagnosisTexts_data();
     void diagnosisTexts();
     void noDiagnosis_data();
@@ -136,6 +138,33 @@ void TestSentenceDiagnosis::everyWrongPronounIsNamed()
                     !finding.text.contains(answer), qPrintable(where + u": "_s + finding.text));
             }
             QVERIFY2(keys.contains(key(kind)), qPrintable(where + u": "_s + keys.join(u' ')));
+            checked = true;
+        }
+    }
+    QVERIFY(checked);
+}
+
+// An Önöknek item answered with another person's form, one owner's or the bare word: where a
+// text speaks of "their", it says that Önök, the formal "you", takes it.
+void TestSentenceDiagnosis::onoknekIsTheFormalYou()
+{
+    bool checked = false;
+    for (const int index : HintItems) {
+        const MissingWordItem &item = MissingWordItems[std::size_t(index)];
+        if (!item.sentenceStart.startsWith(u"Önöknek"))
+            continue;
+        const int row = lexiconRowOf(item.word);
+        QVERIFY(row >= 0);
+        QStringList wrong{generateAnswer(row, 1), generateAnswer(row, 2), item.word.toString()};
+        wrong << singularPossessorForms(row, 3);
+        for (const QString &typed : std::as_const(wrong)) {
+            const Diagnosis diagnosis = diagnosisOf(index, typed);
+            QVERIFY2(!diagnosis.isEmpty(), qPrintable(typed));
+            for (const Finding &finding : diagnosis) {
+                if (finding.text.contains(u"\"their\""_s))
+                    QVERIFY2(finding.text.contains(u"Önök, the formal \"you\""_s),
+                        qPrintable(finding.text));
+            }
             checked = true;
         }
     }
