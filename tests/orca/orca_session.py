@@ -151,14 +151,15 @@ class Session:
         # Orca keeps its settings under the world's fresh HOME: an empty set for every run.
         self.env = dict(self.world.env, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self._start_orca()
-        self._start_program()
 
     def _start_orca(self):
         self.world.spawn([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), "--debug-file",
                           self.log.path], env=self.env, log="orca.log")
         self.log.wait_for(r"^Screen reader on\.$", 0, what="that it is on")
 
-    def _start_program(self):
+    def start_program(self):
+        """Starts the program. A step's action: what Orca says at start-up is heard only
+        after the step's mark, however fast the program comes up."""
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}")
         self.program_process = self.world.spawn([self.program], env=env, log="program.log")

@@ -72,7 +72,7 @@ class Walk:
         return self.expect(self.key("KP_7"), pattern, what + " by flat review")
 
     def open_from_menu(self, key, caption):
-        self.expect(("program starts", lambda: None), q("1a push button"),
+        self.expect(("program starts", self.s.start_program), q("1a push button"),
                     "the main menu's first row")
         self.expect(self.key(key), q(caption) + " frame", "the exercise window")
 
@@ -388,7 +388,7 @@ class GapTextWalk(Walk):
         return ("clicks %r" % name, lambda: self.s.click(x, y))
 
     def run(self):
-        self.expect(("program starts", lambda: None), q("1a push button"),
+        self.expect(("program starts", self.s.start_program), q("1a push button"),
                     "the main menu's first row")
         # The window opens with the focus in gap 1.
         self.gap(self.key("alt+4"), 1, "gap 1 at opening", started=False)
