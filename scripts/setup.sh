@@ -11,12 +11,13 @@ ZUMPO_PACKAGES=(
 # What the tests use besides the build: validators, packaging, a virtual X server, and for
 # the learner from outside the process and for listening with a screen reader: a window
 # manager, real X keys, Python's X library, Orca, the AT-SPI bus and a session bus; for the
-# window tests on Wayland: a nested Wayland desktop and Qt's Wayland platform.
+# window tests on Wayland: two nested Wayland desktops (weston, and mutter as GNOME runs it)
+# and Qt's Wayland platform.
 ZUMPO_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils
     openbox xdotool python3 python3-xlib
     orca at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
-    weston qt6-wayland
+    weston mutter qt6-wayland
 )
 
 fail() {

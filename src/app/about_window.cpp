@@ -9,6 +9,7 @@
 #include "ui/modal_boxes.h"
 #include "ui/panel_3d.h"
 #include "ui/svg_picture.h"
+#include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -162,6 +163,8 @@ AboutWindow *AboutWindow::showWindow(QWidget *placedOver)
     g_about = new AboutWindow;
     placeOver(g_about, placedOver);
     g_about->load();
+    // Beside the menu, nothing closes: the new window only asks for the focus.
+    handOver(nullptr, g_about);
     return g_about;
 }
 
@@ -176,8 +179,8 @@ void AboutWindow::load()
     makeTopmost(this);
     animation->setPixmap(animationFrames[0]->pixmap());
     show();
-    // The frame is known once shown: centre the whole window.
-    centreOnScreen(this);
+    // Once the desktop has framed the window, centre the whole window.
+    whenOnScreen(this, [this] { centreOnScreen(this); });
     if (app().aboutShownOnce == 0) {
         setCursor(Qt::WaitCursor);
         okButton->hide();
@@ -214,9 +217,9 @@ void AboutWindow::endSplash()
         return;
     }
     m_splashEndPending = false;
-    showMainMenu();
     m_closingBySplashTimer = true;
-    close();
+    // The menu comes on screen and takes the focus; the splash leaves after it.
+    handOver(this, showMainMenu());
 }
 
 void AboutWindow::advanceAnimation()

@@ -10,6 +10,7 @@
 #include "ui/geometry.h"
 #include "ui/panel_3d.h"
 #include "ui/svg_picture.h"
+#include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -162,7 +163,9 @@ void MainMenu::endProgram()
 
 void MainMenu::showAbout()
 {
-    AboutWindow::showWindow(this)->presentAbout();
+    // Over the background, which stays: Qt on Wayland closes the windows placed over a
+    // window that goes, and About outlives the menu.
+    AboutWindow::showWindow(BackgroundWindow::instance())->presentAbout();
 }
 
 QWidget *showMainMenu()
@@ -171,8 +174,8 @@ QWidget *showMainMenu()
     menu->load();
     placeOver(menu, BackgroundWindow::instance());
     menu->show();
-    // Now that the frame is known, centre the whole window.
-    centreOnScreen(menu);
+    // Once the desktop has framed the window, centre the whole window.
+    whenOnScreen(menu, [menu] { centreOnScreen(menu); });
     return menu;
 }
 

@@ -7,6 +7,7 @@
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
 #include "exercises/session.h"
+#include "ui/window_handover.h"
 
 namespace zumpo
 {
@@ -70,15 +71,13 @@ QWidget *goToExercise(Destination destination, QWidget *source)
         opened = openGapText();
         break;
     }
-    if (source)
-        source->close();
+    handOver(source, opened);
     return opened;
 }
 
 void exitToMenu(QWidget *exerciseWindow)
 {
-    showMainMenu();
-    exerciseWindow->close();
+    handOver(exerciseWindow, showMainMenu());
 }
 
 } // namespace zumpo

@@ -8,6 +8,7 @@
 #include "ui/menu_item_accessible.h"
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
+#include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -146,8 +147,8 @@ void ExerciseWindow::open(QWidget *placedOver)
     adjustSize();
     load();
     show();
-    // Now that the frame is known, centre the whole window.
-    centreOnScreen(this);
+    // Once the desktop has framed the window, centre the whole window.
+    whenOnScreen(this, [this] { centreOnScreen(this); });
 }
 
 void ExerciseWindow::toggleOnTop()

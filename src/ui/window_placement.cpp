@@ -35,6 +35,11 @@ void setStaysOnTop(QWidget *window, bool on)
 
 } // namespace
 
+bool windowsShowAtOnce()
+{
+    return QGuiApplication::platformName() == u"offscreen"_s;
+}
+
 bool canPlaceWindows()
 {
     return !desktopArrangesWindows();

@@ -13,6 +13,8 @@ namespace zumpo
 // others (false on Wayland). The one place that asks which platform the program runs on.
 bool canPlaceWindows();
 bool canKeepAbove();
+// Whether a shown window is on screen at once, with no desktop to map it (headless).
+bool windowsShowAtOnce();
 
 // Why On Top cannot be offered where the program cannot keep a window above others.
 QString keepAboveUnavailableReason();

@@ -6,10 +6,12 @@
 #include "exercises/session.h"
 #include "typing.h"
 #include "ui/exercise_window.h"
+#include "ui/window_handover.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 namespace zumpo::testing
@@ -44,9 +46,13 @@ inline void freshStart()
     resetSession();
 }
 
-// Runs the deletions that closing windows asked for.
+// Lets every window that was opened come on screen, so that the window it replaces has
+// closed (at once headless, a moment later on a desktop), then runs the deletions that
+// closing windows asked for.
 inline void settle()
 {
+    if (pendingHandOvers() > 0)
+        static_cast<void>(QTest::qWaitFor([] { return pendingHandOvers() == 0; }, 10'000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

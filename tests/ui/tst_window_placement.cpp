@@ -102,16 +102,20 @@ private Q_SLOTS:
             QVERIFY(!isTopmost(window));
             QCOMPARE(window->winId(), surface);
         } else {
+            // Mapped anew: on a desktop back on screen a moment later, where it was.
             QVERIFY(isTopmost(window));
-            QCOMPARE(window->geometry(), place);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_COMPARE(window->geometry(), place);
         }
         releaseTopmost(window);
         QVERIFY(!isTopmost(window));
         QVERIFY(window->isVisible());
-        if (onWayland())
+        if (onWayland()) {
             QCOMPARE(window->winId(), surface);
-        else
-            QCOMPARE(window->geometry(), place);
+        } else {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_COMPARE(window->geometry(), place);
+        }
     }
 };
 
