@@ -1,6 +1,7 @@
 #include "app/background_window.h"
 
 #include "ui/controls.h"
+#include "ui/window_handover.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -31,6 +32,15 @@ BackgroundWindow *BackgroundWindow::showBackground()
         // Cover the screen even where no window manager maximises it.
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             g_background->setGeometry(screen->availableGeometry());
+        // Shown first at the size of the screen, maximised once on screen: a desktop may
+        // hold a maximised window back until it has its size (mutter does), and mapped
+        // after the menu it would take the menu's focus.
+        g_background->show();
+        whenOnScreen(g_background, [] {
+            if (g_background)
+                g_background->showMaximized();
+        });
+        return g_background;
     }
     g_background->showMaximized();
     return g_background;

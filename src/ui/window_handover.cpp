@@ -2,10 +2,12 @@
 
 #include "ui/window_placement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
 namespace zumpo
 {
@@ -37,23 +39,35 @@ protected:
     {
         if (watched != m_window)
             return false;
-        const bool exposed = event->type() == QEvent::Expose && m_window->isExposed();
-        if (exposed || event->type() == QEvent::Hide) {
-            m_window->removeEventFilter(this);
-            // After the window has handled the event: its first picture is then with the
-            // desktop, which maps it.
+        if (event->type() == QEvent::Hide) {
+            done(false);
+        } else if (event->type() == QEvent::Expose && m_window->isExposed() && !m_exposed) {
+            // Exposed, the window paints its first picture and hands it to the desktop, which
+            // may still hold it back (mutter until a maximised window has its size). The next
+            // update comes once the desktop has shown that picture: then it is on screen.
+            m_exposed = true;
             QMetaObject::invokeMethod(
-                this,
-                [this, exposed] {
-                    finish(exposed);
-                    delete this;
-                },
-                Qt::QueuedConnection);
+                this, [this] { m_window->requestUpdate(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::UpdateRequest && m_exposed) {
+            done(true);
         }
         return false;
     }
 
 private:
+    // After the window has handled the event.
+    void done(bool onScreen)
+    {
+        m_window->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this, onScreen] {
+                finish(onScreen);
+                delete this;
+            },
+            Qt::QueuedConnection);
+    }
+
     void finish(bool onScreen)
     {
         if (!m_step)
@@ -66,6 +80,7 @@ private:
 
     QWindow *m_window;
     std::function<void(bool)> m_step;
+    bool m_exposed = false;
 };
 
 bool onScreenAtOnce(const QWidget *window)
@@ -104,11 +119,32 @@ void handOver(QWidget *leaving, QWidget *next)
         takeOver(next != nullptr);
         return;
     }
+    // Every window shown with next (the background with the first menu) comes on screen
+    // first: one mapped after the focus has moved would take it.
+    QList<QWindow *> awaited{next->windowHandle()};
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != next && window != leaving && window->isWindow() && !onScreenAtOnce(window))
+            awaited.append(window->windowHandle());
+    }
+    struct Waiting {
+        qsizetype left = 0;
+        bool nextOnScreen = false;
+    };
+    const auto waiting = std::make_shared<Waiting>(Waiting{awaited.size(), false});
     // A click or an access key that comes due meanwhile on the leaving window is dropped, as
     // on a window already closed.
     if (leaving)
         leaving->setEnabled(false);
-    new OnScreenWatch(next->windowHandle(), takeOver);
+    for (QWindow *surface : std::as_const(awaited)) {
+        const bool isNext = surface == next->windowHandle();
+        new OnScreenWatch(surface, [waiting, isNext, takeOver](bool onScreen) {
+            if (isNext)
+                waiting->nextOnScreen = onScreen;
+            if (--waiting->left == 0)
+                takeOver(waiting->nextOnScreen);
+        });
+    }
 }
 
 int pendingHandOvers()

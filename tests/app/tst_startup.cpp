@@ -395,8 +395,8 @@ private Q_SLOTS:
         QTRY_VERIFY(openWindow(u"alap"_s));
         auto *menu = theWindow<MainMenu>(u"alap"_s);
         QTRY_VERIFY(!AboutWindow::instance());
-        QTRY_VERIFY(menu->isActiveWindow());
-        QCOMPARE(QApplication::activeWindow(), menu);
+        // Qt's own view, which the keys follow, comes a moment after the desktop's.
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
         QTest::keyClick(menu, key, Qt::AltModifier);
         // An access key presses the button visibly, then clicks it.
         QTRY_VERIFY(openWindow(u"d1"_s));
