@@ -202,6 +202,14 @@ void AboutWindow::presentAbout()
     unsetCursor();
     okButton->setEnabled(true);
     okButton->show();
+    focusOk();
+}
+
+void AboutWindow::focusOk()
+{
+    // Enter closes About, whatever had the focus while OK was hidden (the information
+    // picture, the only control of the splash); the picture follows OK in the tab order.
+    okButton->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutWindow::endSplash()

@@ -228,6 +228,31 @@ private Q_SLOTS:
         QVERIFY(showsFrame(AboutWindow::instance(), AboutWindow::instance()->animationFrames[0]));
     }
 
+    void enterClosesAbout()
+    {
+        // OK has the focus when About opens, so Enter closes it; the information picture,
+        // which had the focus while OK was hidden, stays one Tab away.
+        MainMenu *menu = startAndEndSplash();
+        menu->aboutAction->trigger();
+        QPointer<AboutWindow> about = AboutWindow::instance();
+        QVERIFY(about);
+        QCOMPARE(about->focusWidget(), about->okButton);
+        QTest::keyClick(about->okButton, Qt::Key_Tab);
+        QCOMPARE(about->focusWidget(), about->informationIcon);
+        QTest::keyClick(about->informationIcon, Qt::Key_Backtab);
+        QCOMPARE(about->focusWidget(), about->okButton);
+        // Chosen again while open, OK has the focus again.
+        about->informationIcon->setFocus();
+        menu->aboutAction->trigger();
+        QCOMPARE(about->focusWidget(), about->okButton);
+
+        QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(!about);
+        QVERIFY(!openWindow(u"sobre"_s));
+        QCOMPARE(openWindow(u"alap"_s), menu);
+    }
+
     void aboutClickEnforcesAboutMode()
     {
         // Even a window loaded in splash mode turns into the About window.
