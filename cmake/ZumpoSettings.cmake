@@ -49,8 +49,10 @@ endfunction()
 
 # A further CTest entry for a window test, on a real desktop: in a private world
 # (tests/support/private_world.py) whose desktop is DESKTOP: x11 (the xcb platform under
-# Openbox), weston or mutter (the wayland platform, the desktop nested in the world's X
-# server). The entry is called TARGET_DESKTOP, weston's TARGET_wayland.
+# Openbox), x11-without-above (the xcb platform under a stand-in manager that cannot keep
+# windows above others), weston or mutter (the wayland platform, the desktop nested in the
+# world's X server). The entry is called TARGET_DESKTOP (dashes as underscores), weston's
+# TARGET_wayland.
 #   zumpo_add_desktop_run(DESKTOP mutter TARGET tst_x [ARGS testFunction ...])
 function(zumpo_add_desktop_run)
     cmake_parse_arguments(T "" "DESKTOP;TARGET" "ARGS" ${ARGN})
@@ -58,6 +60,10 @@ function(zumpo_add_desktop_run)
         set(world --wm openbox)
         set(labels "desktop;x11")
         set(name ${T_TARGET}_x11)
+    elseif(T_DESKTOP STREQUAL "x11-without-above")
+        set(world --wm ${PROJECT_SOURCE_DIR}/tests/support/fake_window_manager.py)
+        set(labels "desktop;x11")
+        set(name ${T_TARGET}_x11_without_above)
     elseif(T_DESKTOP STREQUAL "weston" OR T_DESKTOP STREQUAL "mutter")
         set(world --${T_DESKTOP})
         set(labels "desktop;wayland;${T_DESKTOP}")

@@ -5,7 +5,7 @@ set -euo pipefail
 
 ZUMPO_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
     fonts-liberation2 fonts-dejavu-core
 )
 # What the tests use besides the build: validators, packaging, a virtual X server, and for

@@ -9,8 +9,10 @@ class QWidget;
 namespace zumpo
 {
 
-// Whether the program itself can put its windows where it wants and keep one above the
-// others (false on Wayland). The one place that asks which platform the program runs on.
+// Whether the program itself can put its windows where it wants (false on Wayland), and
+// whether it can keep one above the others (false on Wayland, and on X11 under a window
+// manager that does not support it). The one place that asks which platform the program
+// runs on.
 bool canPlaceWindows();
 bool canKeepAbove();
 // Whether a shown window is on screen at once, with no desktop to map it (headless).
