@@ -24,7 +24,7 @@ public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
     // Shows the about window: loads it when it is not open, else only brings it forward.
-    // Where the desktop places windows, a new one is asked to go over placedOver (the background).
+    // Where the desktop places windows, a new one is asked to go over placedOver (the menu).
     static AboutWindow *showWindow(QWidget *placedOver = nullptr);
     // The about window while it exists, else null.
     static AboutWindow *instance();

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -149,6 +150,14 @@ void MainMenu::load()
     makeTopmost(this);
 }
 
+void MainMenu::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // About outlives the menu, over the background.
+    if (event->isAccepted())
+        movePlacedWindows(this, BackgroundWindow::instance());
+}
+
 void MainMenu::endProgram()
 {
     // End: the background goes first, then the program stops at once. The other windows
@@ -163,9 +172,8 @@ void MainMenu::endProgram()
 
 void MainMenu::showAbout()
 {
-    // Over the background, which stays: Qt on Wayland closes the windows placed over a
-    // window that goes, and About outlives the menu.
-    AboutWindow::showWindow(BackgroundWindow::instance())->presentAbout();
+    // Over the menu, which the desktop gives the focus back to when About closes.
+    AboutWindow::showWindow(this)->presentAbout();
 }
 
 QWidget *showMainMenu()

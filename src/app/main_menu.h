@@ -57,6 +57,9 @@ public:
     void endProgram();
     void showAbout();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QWidget *m_client = nullptr;
 };

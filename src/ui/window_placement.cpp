@@ -135,6 +135,19 @@ void placeOver(QWidget *window, QWidget *parent)
     window->windowHandle()->setTransientParent(parent->windowHandle());
 }
 
+void movePlacedWindows(QWidget *window, QWidget *newParent)
+{
+    QWindow *from = window->windowHandle();
+    if (!from)
+        return;
+    QWindow *to = newParent ? newParent->windowHandle() : nullptr;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *placed : windows) {
+        if (placed->transientParent() == from)
+            placed->setTransientParent(to);
+    }
+}
+
 void makeTopmost(QWidget *window)
 {
     setStaysOnTop(window, true);

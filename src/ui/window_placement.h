@@ -30,6 +30,10 @@ void centreOnScreen(QWidget *window);
 // with no parent, nothing changes.
 void placeOver(QWidget *window, QWidget *parent);
 
+// Before window closes: the windows placed over it (placeOver) that outlive it go over
+// newParent instead. Qt on Wayland would close them with it.
+void movePlacedWindows(QWidget *window, QWidget *newParent);
+
 // Keeps the window above every window that is not topmost, or returns it to normal
 // stacking. Place, size and visibility stay as they were. Where the program cannot keep a
 // window above others, nothing changes.

@@ -253,6 +253,24 @@ private Q_SLOTS:
         QCOMPARE(openWindow(u"alap"_s), menu);
     }
 
+    void focusReturnsToTheMenuAfterAbout()
+    {
+        if (windowsShowAtOnce())
+            QSKIP("Headless no desktop gives the focus back to a window");
+        // About goes over the menu, so the desktop gives the focus back to the menu when
+        // About closes; over the background, mutter gave it to the background.
+        MainMenu *menu = startAndEndSplash();
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        menu->aboutAction->trigger();
+        QPointer<AboutWindow> about = AboutWindow::instance();
+        QVERIFY(about);
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
+        QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(!about);
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+    }
+
     void aboutClickEnforcesAboutMode()
     {
         // Even a window loaded in splash mode turns into the About window.
