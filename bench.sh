@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised and prints every figure with its target.
-# Start-up runs as whole processes under a virtual X server (or the current display).
+# Start-up runs as whole processes under a virtual X server (or the current display), and
+# its instructions are counted under callgrind, each program in a private world.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-install_missing_packages xvfb xauth time
+install_missing_packages xvfb xauth time valgrind dbus-daemon python3
 cmake --preset bench >/dev/null || fail "configure failed (cmake --preset bench)"
-cmake --build --preset bench -j "$(nproc)" >/dev/null || fail "build failed (preset bench)"
+cmake --build --preset bench -j "${ZUMPO_JOBS:-$(nproc)}" >/dev/null || fail "build failed (preset bench)"
 bin=$PWD/build/bench/bench
 runs=${BENCH_RUNS:-15}
 
@@ -58,10 +59,26 @@ awk -v b="$base_us" -v a="$app_us" -v bk="$base_kb" -v ak="$app_kb" -v t="$text_
 }'
 menu=$(for ((i = 0; i < runs; i++)); do "$bin/bench_startup_probe" menu 2>/dev/null; done | median)
 printf "%-52s %12.3f ms\n" "splash timer fired -> main menu exposed (median)" "$menu"
+echo "== start-up instructions (callgrind, main process, after one warm-up run)"
+bench/startup_instructions.py "$bin" || fail "counting the start-up instructions failed"
 
 echo "== generator"
 "$bin/bench_generator"
 echo "== diagnosis of a wrong answer"
 "$bin/bench_diagnosis"
+echo "== the learner's record (a file in build/bench)"
+"$bin/bench_record" "$PWD/build/bench"
 echo "== windows (offscreen)"
-QT_QPA_PLATFORM=offscreen "$bin/bench_windows" 2>/dev/null
+status=0
+QT_QPA_PLATFORM=offscreen "$bin/bench_windows" 2>/dev/null || status=1
+
+# Each in a process of its own: one's pixmap cache must not fill the next one's.
+cycles=${BENCH_MEMORY_CYCLES:-2000}
+echo "== memory: heap in use over $cycles openings (offscreen), growth per cycle after the first 200"
+for mode in plain palette shared; do
+    BENCH_MEMORY_CYCLES=$cycles QT_QPA_PLATFORM=offscreen "$bin/bench_bare_window_memory" "$mode" 2>/dev/null || status=1
+done
+for what in menu d1 d4 d5 box tour; do
+    BENCH_MEMORY_CYCLES=$cycles QT_QPA_PLATFORM=offscreen "$bin/bench_memory" "$what" 2>/dev/null || status=1
+done
+exit "$status"

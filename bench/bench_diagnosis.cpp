@@ -1,12 +1,12 @@
 // The diagnosis of a wrong answer over every item of the lexicon, after a wrong Next.
 #include "bench_report.h"
 
-#include "exercises/gap_text/gap_diagnosis.h"
+#include "exercises/gap_text/gap_judge.h"
 #include "exercises/gap_text/gap_text_material.h"
 #include "exercises/missing_word/missing_word_material.h"
-#include "exercises/missing_word/sentence_diagnosis.h"
+#include "exercises/missing_word/sentence_judge.h"
+#include "exercises/possessive_drill/drill_judge.h"
 #include "exercises/possessive_drill/noun_table.h"
-#include "exercises/possessive_drill/possessive_diagnosis.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
 #include <QString>
@@ -30,15 +30,19 @@ int main()
     }
 
     qsizetype sink = 0;
+    MissingWordLists lists;
+    fillLists(lists);
     const auto perItem = [&](const std::vector<QString> &answers) {
         return bench::medianNanoseconds(31, 5,
                    [&] {
                        int i = 0;
                        for (int row = 0; row < NounRowCount; ++row) {
                            for (int person = 1; person <= 3; ++person, ++i) {
-                               const auto diagnosis
-                                   = diagnoseDrillAnswer(row, person, answers[std::size_t(i)]);
-                               sink += diagnosis ? diagnosis->text.size() : 1;
+                               const Judgement judgement
+                                   = judgeDrillAnswer(row, person, answers[std::size_t(i)]);
+                               sink += judgement.diagnosis.isEmpty()
+                                   ? 1
+                                   : judgement.diagnosis.constFirst().text.size();
                            }
                        }
                    })
@@ -46,17 +50,21 @@ int main()
     };
     const double named = perItem(capitalised);
     const double none = perItem(unexplained);
-    const double sentence = bench::medianNanoseconds(31, 5,
-                                [&] {
-                                    for (int index = 0; index < ItemCount; ++index)
-                                        sink += diagnoseSentenceAnswer(index, u"Nekunk"_s) ? 2 : 1;
-                                })
+    const double sentence
+        = bench::medianNanoseconds(31, 5,
+              [&] {
+                  for (int index = 0; index < ItemCount; ++index)
+                      sink += judgeSentenceAnswer(lists, index, u"Nekunk"_s, !isHintItem(index))
+                                  .diagnosis.size()
+                          + 1;
+              })
         / ItemCount / 1000.0;
     const double gap
         = bench::medianNanoseconds(31, 5,
               [&] {
                   for (int g = 0; g < GapCount; ++g)
-                      sink += diagnoseGapAnswer(g, gapAnswer(g), u"a kislanyoknak"_s) ? 2 : 1;
+                      sink += judgeGapAnswer(g, gapAnswer(g), u"a kislanyoknak"_s).diagnosis.size()
+                          + 1;
               })
         / GapCount / 1000.0;
 

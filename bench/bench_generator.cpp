@@ -29,8 +29,7 @@ int main()
         int i = 0;
         for (int row = 0; row < NounRowCount; ++row) {
             for (int person = 1; person <= 3; ++person, ++i)
-                sink += isAnswerAccepted(
-                    row, person, expected[std::size_t(i)], expected[std::size_t(i)]);
+                sink += isAnswerAccepted(row, person, expected[std::size_t(i)]);
         }
     }) / items;
 

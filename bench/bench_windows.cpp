@@ -2,12 +2,13 @@
 #include "bench_report.h"
 
 #include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "core/random_choice.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
 

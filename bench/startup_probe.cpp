@@ -2,7 +2,12 @@
 //   startup_probe splash   quits as soon as the splash window is exposed
 //   startup_probe menu     prints the milliseconds from the splash timer firing to the
 //                          main menu being exposed, then quits
+// Under callgrind the menu mode also counts the instructions from the splash timer to the
+// main menu painted: the counts are zeroed when the timer fires and dumped once the menu's
+// first expose has been painted (callgrind.PID.1). Outside valgrind those requests do nothing.
+#include "app/program_record.h"
 #include "app/startup.h"
+#include "core/command_line.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <valgrind/callgrind.h>
 
 namespace
 {
@@ -23,13 +29,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Until the splash shows, its timers have nothing to do; keeping them quiet keeps a
-        // slow run (under valgrind) from opening the menu first.
-        if (!m_untilMenu && event->type() == QEvent::Timer
-            && watched->objectName().startsWith(QStringLiteral("Timer")))
+        // slow run (under valgrind) from opening the menu first, and the menu mode from
+        // counting the splash's own first paint.
+        const bool splashTimer = event->type() == QEvent::Timer
+            && watched->objectName().startsWith(QStringLiteral("Timer"));
+        if (splashTimer && (!m_untilMenu || !m_splashShown))
             return true;
-        if (m_untilMenu && event->type() == QEvent::Timer && !m_timer.isValid()
-            && watched->objectName() == QStringLiteral("Timer1"))
+        if (m_untilMenu && splashTimer && !m_timer.isValid()
+            && watched->objectName() == QStringLiteral("Timer1")) {
+            CALLGRIND_ZERO_STATS;
             m_timer.start();
+        }
         if (event->type() == QEvent::Expose) {
             auto *window = qobject_cast<QWindow *>(watched);
             if (window && window->isExposed())
@@ -45,11 +55,20 @@ private:
         for (QWidget *w : all) {
             if (w->windowHandle() != window)
                 continue;
-            if (!m_untilMenu && w->objectName() == QStringLiteral("sobre"))
-                quitSoon();
+            if (w->objectName() == QStringLiteral("sobre")) {
+                if (!m_untilMenu)
+                    quitSoon();
+                // The splash's first expose is painted before the timers are let through.
+                QMetaObject::invokeMethod(
+                    this, [this] { m_splashShown = true; }, Qt::QueuedConnection);
+            }
             if (m_untilMenu && m_timer.isValid() && w->objectName() == QStringLiteral("alap")) {
-                if (!m_done)
+                if (!m_done) {
                     std::printf("%.3f\n", double(m_timer.nsecsElapsed()) / 1e6);
+                    // Queued: the dump follows the paint of this expose.
+                    QMetaObject::invokeMethod(
+                        this, [] { CALLGRIND_DUMP_STATS; }, Qt::QueuedConnection);
+                }
                 m_done = true;
                 quitSoon();
             }
@@ -65,6 +84,7 @@ private:
     }
 
     bool m_untilMenu;
+    bool m_splashShown = false;
     bool m_done = false;
     QElapsedTimer m_timer;
 };
@@ -74,7 +94,9 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zumpo"));
+    zumpo::describeApplication();
+    // The program's own record, in the world's fresh home, made as the program makes it.
+    const zumpo::ProgramRecord record(zumpo::defaultRecordPath());
     const bool untilMenu = argc > 1 && QByteArray(argv[1]) == "menu";
     Watcher watcher(untilMenu);
     application.installEventFilter(&watcher);

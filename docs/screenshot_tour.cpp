@@ -3,13 +3,15 @@
 //
 //   zumpo_screenshots OUTPUT_DIR
 //
-// menu.png (the main menu over the background), about.png, drill.png (exercise 1a-c during
-// a run), sentences.png (exercise 2 with an item on show and a few logged sentences),
-// gap_text.png (exercise 4 with some gaps solved).
+// splash.png (the splash on its first picture), menu.png (the main menu over the
+// background), about.png, drill.png (exercise 1a-c during a run), sentences.png (exercise 2
+// with an item on show and a few logged sentences), gap_text.png (exercise 4 with some gaps
+// solved).
 
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "app/session.h"
 #include "app/window_icon.h"
 #include "core/app_values.h"
 #include "core/random_choice.h"
@@ -17,7 +19,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "typing.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -94,6 +97,16 @@ void answer(QLineEdit *box, const QString &text)
     QCoreApplication::processEvents();
 }
 
+void splashScene()
+{
+    closeAll();
+    AboutWindow *splash = AboutWindow::showWindow();
+    // Held on its first picture: neither the next picture nor the menu comes.
+    splash->splashTimer->stop();
+    splash->animationTimer->stop();
+    shoot(splash, u"splash.png"_s);
+}
+
 void menuScene()
 {
     closeAll();
@@ -107,6 +120,8 @@ void aboutScene()
     app().aboutShownOnce = 1; // as after the splash
     auto *menu = qobject_cast<MainMenu *>(showMainMenu());
     menu->showAbout();
+    // Held on its first picture, as the splash.
+    AboutWindow::instance()->animationTimer->stop();
     // Centred over the menu, where it opens.
     shoot(AboutWindow::instance(), u"about.png"_s);
 }
@@ -188,6 +203,7 @@ int main(int argc, char *argv[])
     // No message box stands in the way; the pictures show the windows themselves.
     MessageRecorder quiet;
 
+    splashScene();
     menuScene();
     aboutScene();
     drillScene();

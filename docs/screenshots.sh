@@ -14,7 +14,7 @@ SHOT_PACKAGES=(xvfb xauth openbox)
 install_missing_packages "${SHOT_PACKAGES[@]}"
 
 cmake --preset test >/dev/null || fail "configure failed (cmake --preset test)"
-cmake --build --preset test -j "$(nproc)" --target zumpo_screenshots || fail "build failed"
+cmake --build --preset test -j "${ZUMPO_JOBS:-$(nproc)}" --target zumpo_screenshots || fail "build failed"
 helper=build/test/docs/zumpo_screenshots
 
 shoot() { # factor output-dir

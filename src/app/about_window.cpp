@@ -8,6 +8,7 @@
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
 #include "ui/panel_3d.h"
+#include "ui/shared_palettes.h"
 #include "ui/svg_picture.h"
 #include "ui/window_handover.h"
 #include "ui/window_placement.h"
@@ -43,10 +44,11 @@ QLabel *makePicture(QWidget *parent, const QString &name, const QString &role, i
     return picture;
 }
 
-// Pictures are drawn at twice their box so that stretching keeps them sharp.
+// Pictures are drawn at twice their box so that stretching keeps them sharp, and with as
+// many pixels as the screen shows the box with where that is more.
 QPixmap framePicture(const QString &resource, const QLabel *box)
 {
-    return svgPixmap(resource, box->size() * 2);
+    return svgPixmap(resource, sharpSize(box->size() * 2, box->size(), box->devicePixelRatioF()));
 }
 
 } // namespace
@@ -178,6 +180,10 @@ void AboutWindow::load()
     centreOnScreen(this);
     makeTopmost(this);
     animation->setPixmap(animationFrames[0]->pixmap());
+    // The same palettes at every opening, so the style's cache finds what it painted before;
+    // the splash shows once, and start-up need not pay for it.
+    if (app().aboutShownOnce != 0)
+        sharePalettes(this);
     show();
     // Once the desktop has framed the window, centre the whole window.
     whenOnScreen(this, [this] { centreOnScreen(this); });

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/panel_3d.h"
+#include "ui/shared_palettes.h"
 #include "ui/svg_picture.h"
 #include "ui/window_handover.h"
 #include "ui/window_placement.h"
@@ -96,7 +97,8 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
         button->setObjectName(row.buttonName);
         button->setFont(captionFont);
         setColors(button, palette().color(QPalette::WindowText), QColor(224, 224, 224));
-        const QSize picture(AniButton::PictureSize * 2, AniButton::PictureSize * 2);
+        const QSize box(AniButton::PictureSize, AniButton::PictureSize);
+        const QSize picture = sharpSize(box * 2, box, button->devicePixelRatioF());
         const QString base = u":/pictures/menu/exercise"_s + row.picture;
         button->setFrames(
             svgPixmap(base + u"_1.svg"_s, picture), svgPixmap(base + u"_2.svg"_s, picture));
@@ -122,9 +124,9 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
         designFont(u"MS Sans Serif", 12));
     // The system window-background colour.
     setColors(endButton, palette().color(QPalette::ButtonText), palette().color(QPalette::Base));
-    QPalette endPalette = endButton->palette();
+    QPalette endPalette = designPalette(endButton);
     endPalette.setColor(QPalette::Button, palette().color(QPalette::Base));
-    endButton->setPalette(endPalette);
+    setDesignPalette(endButton, endPalette);
     endButton->setAutoDefault(true);
     onClick(endButton, this, [this] { endProgram(); });
     setTabOrder(previous, endButton);
@@ -181,6 +183,8 @@ QWidget *showMainMenu()
     auto *menu = new MainMenu;
     menu->load();
     placeOver(menu, BackgroundWindow::instance());
+    // The same palettes at every opening, so the style's cache finds what it painted before.
+    sharePalettes(menu);
     menu->show();
     // Once the desktop has framed the window, centre the whole window.
     whenOnScreen(menu, [menu] { centreOnScreen(menu); });

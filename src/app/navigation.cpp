@@ -1,12 +1,11 @@
 #include "app/navigation.h"
 
 #include "app/background_window.h"
-#include "app/main_menu.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/session.h"
 #include "ui/window_handover.h"
 
 namespace zumpo
@@ -15,39 +14,36 @@ namespace zumpo
 namespace
 {
 
+// A fresh window of the exercise that serves the destination, over the exercise's values.
+ExerciseWindow *makeWindow(Destination destination)
+{
+    Session &values = session();
+    switch (exerciseOf(destination)) {
+    case Exercise::PossessiveDrill:
+        return new DrillWindow(values.drill, destination);
+    case Exercise::MissingWord:
+        return new MissingWordWindow(values.missingWord, destination);
+    case Exercise::GapText:
+        return new GapTextWindow(values.gapText, destination);
+    }
+    return nullptr;
+}
+
+// Another variant of the open window's exercise: the same window, reset and presented anew.
+void switchExercise(Destination destination, ExerciseWindow *window)
+{
+    app().currentExercise = exerciseCode(destination);
+    window->switchTo(destination);
+}
+
 // The frame tells where the learner wants to go; the move itself is navigation's.
 void connectFrame(ExerciseWindow *window)
 {
     QObject::connect(window, &ExerciseWindow::destinationChosen, window,
         [window](Destination destination) { goToExercise(destination, window); });
+    QObject::connect(window, &ExerciseWindow::switchChosen, window,
+        [window](Destination destination) { switchExercise(destination, window); });
     QObject::connect(window, &ExerciseWindow::exitChosen, window, [window] { exitToMenu(window); });
-}
-
-QWidget *openDrill(Destination destination)
-{
-    auto *window = new DrillWindow(session().drill);
-    connectFrame(window);
-    window->open(BackgroundWindow::instance());
-    window->showVariant(exerciseCode(destination));
-    return window;
-}
-
-QWidget *openMissingWord(Destination destination)
-{
-    auto *window = new MissingWordWindow(session().missingWord);
-    connectFrame(window);
-    window->open(BackgroundWindow::instance());
-    window->showMode(destination);
-    return window;
-}
-
-QWidget *openGapText()
-{
-    auto *window = new GapTextWindow(session().gapText);
-    connectFrame(window);
-    window->open(BackgroundWindow::instance());
-    window->showExercise();
-    return window;
 }
 
 } // namespace
@@ -55,24 +51,12 @@ QWidget *openGapText()
 QWidget *goToExercise(Destination destination, QWidget *source)
 {
     app().currentExercise = exerciseCode(destination);
-    QWidget *opened = nullptr;
-    switch (destination) {
-    case Destination::Exercise1a:
-    case Destination::Exercise1b:
-    case Destination::Exercise1c:
-    case Destination::Exercise1ac:
-        opened = openDrill(destination);
-        break;
-    case Destination::Exercise2:
-    case Destination::Exercise3:
-        opened = openMissingWord(destination);
-        break;
-    case Destination::Exercise4:
-        opened = openGapText();
-        break;
-    }
-    handOver(source, opened);
-    return opened;
+    ExerciseWindow *window = makeWindow(destination);
+    connectFrame(window);
+    window->open(BackgroundWindow::instance());
+    window->present(destination);
+    handOver(source, window);
+    return window;
 }
 
 void exitToMenu(QWidget *exerciseWindow)

@@ -2,7 +2,8 @@
 
 // Moving between the main menu and the exercise windows. Every choice sets the exercise
 // code, opens the chosen window afresh (its load() runs), asks it to present itself for the
-// chosen variant and closes the window the choice was made in.
+// chosen variant and closes the window the choice was made in; a choice of another variant
+// of the open window's exercise switches that window in place.
 
 #include "core/destination.h"
 

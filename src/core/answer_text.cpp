@@ -14,13 +14,9 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-bool answersMatch(const QString &learnerAnswer, const QString &expected)
+QString normalizedAnswer(const QString &typed)
 {
-    const QString learner = trimSpaces(learnerAnswer);
-    if (learner == expected)
-        return true;
-    return learner.normalized(QString::NormalizationForm_C)
-        == expected.normalized(QString::NormalizationForm_C);
+    return trimSpaces(typed).normalized(QString::NormalizationForm_C);
 }
 
 SpaceRunEdit collapseSpaceRuns(const QString &text)

@@ -12,8 +12,9 @@ namespace zumpo
 // Removes leading and trailing spaces (only U+0020, as the answer boxes treat them).
 QString trimSpaces(const QString &text);
 
-// True when the trimmed, NFC-normalised learner answer equals the NFC-normalised expected one.
-bool answersMatch(const QString &learnerAnswer, const QString &expected);
+// The answer as every check compares it: outer spaces removed, letters composed (NFC). The
+// expected forms are written composed, so a checked answer equals one of them or is wrong.
+QString normalizedAnswer(const QString &typed);
 
 // Every run of spaces inside a text shrunk to one space, described as one replacement of the
 // stretch from the first run to the end of the last run, so that a box can apply it as a

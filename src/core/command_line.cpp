@@ -4,6 +4,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,12 +34,23 @@ QString usageText()
            "Exercises for learners of Hungarian: the possessive suffixes with plural possessors\n"
            "(lesson 11). Without options the program starts.\n"
            "\n"
+           "The program keeps a record of the learner's answers, for the summary at the end of\n"
+           "a run, the review of mistakes and the progress chart. It is one file, readable by\n"
+           "its owner only:\n"
+           "  %1\n"
+           "\n"
            "Options:\n"
-           "  -h, --help     Show this help and exit.\n"
-           "  -v, --version  Show the program's name and version and exit.\n"
+           "  -h, --help                Show this help and exit.\n"
+           "  -v, --version             Show the program's name and version and exit.\n"
+           "  --record FILE             Keep the record in FILE instead.\n"
+           "  --no-record               Keep no record: no file is read or written.\n"
+           "  --export-record FILE.csv  Write the record (the one above, or the one --record\n"
+           "                            names) to FILE.csv, one row per answer, and exit.\n"
+           "                            FILE.csv must not exist yet. Needs no display.\n"
            "\n"
            "The standard options of Qt are accepted too, for example -platform NAME,\n"
-           "-style NAME, -stylesheet FILE, -display DISPLAY, -geometry WxH+X+Y and -reverse.\n"_s;
+           "-style NAME, -stylesheet FILE, -display DISPLAY, -geometry WxH+X+Y and -reverse.\n"_s
+               .arg(QDir::toNativeSeparators(defaultRecordPath()));
 }
 
 CommandLineResult usageError(const QString &problem)
@@ -76,6 +90,11 @@ QString asTyped(const QStringList &arguments, const QString &name)
 
 } // namespace
 
+QString defaultRecordPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/record.sqlite"_s;
+}
+
 QString programVersion()
 {
     return QStringLiteral(ZUMPO_VERSION);
@@ -88,8 +107,14 @@ CommandLineResult readCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Show the version."_s);
+    const QCommandLineOption record(u"record"_s, QString(), u"file"_s);
+    const QCommandLineOption noRecord(u"no-record"_s, QString());
+    const QCommandLineOption exportRecord(u"export-record"_s, QString(), u"file"_s);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(record);
+    parser.addOption(noRecord);
+    parser.addOption(exportRecord);
     for (const QString &name : QtOptionsWithValue)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
     for (const QString &name : QtFlags)
@@ -113,7 +138,27 @@ CommandLineResult readCommandLine(const QStringList &arguments)
         return answer(usageText());
     if (parser.isSet(version))
         return answer(ProgramName + u' ' + programVersion() + u'\n');
-    return {};
+    for (const QCommandLineOption *option : {&record, &exportRecord}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usageError(u"no file name after '--%1'"_s.arg(option->names().constFirst()));
+    }
+    if (parser.isSet(noRecord) && parser.isSet(record))
+        return usageError(u"'--record' and '--no-record' cannot be used together"_s);
+    if (parser.isSet(noRecord) && parser.isSet(exportRecord))
+        return usageError(
+            u"'--export-record' needs a record; it cannot be used with '--no-record'"_s);
+
+    CommandLineResult result;
+    if (!parser.isSet(noRecord)) {
+        result.recordFile = parser.isSet(record)
+            ? QFileInfo(parser.value(record)).absoluteFilePath()
+            : defaultRecordPath();
+    }
+    if (parser.isSet(exportRecord)) {
+        result.action = CommandLineResult::Action::ExportRecord;
+        result.exportFile = QFileInfo(parser.value(exportRecord)).absoluteFilePath();
+    }
+    return result;
 }
 
 } // namespace zumpo

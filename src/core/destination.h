@@ -1,7 +1,10 @@
 #pragma once
 
-// Where a choice of the main menu or of an exercise window's "Go to exercise:" grid leads,
-// and the exercise code each destination gives the windows.
+// Where a choice of the main menu or of an exercise window's "Go to exercise:" grid leads:
+// the exercise it belongs to, the exercise code it gives the application, and the names by
+// which the drill's title and the learner's record know it.
+
+#include <QStringView>
 
 namespace zumpo
 {
@@ -18,11 +21,6 @@ inline constexpr int Sentences = 5; // exercise 2 in the sentence window
 // Exercise 4 in the gap-text window, and the code under which the menu's row "&3" opens the
 // sentence window, where nothing then runs.
 inline constexpr int GapText = 7;
-
-constexpr bool isDrill(int code)
-{
-    return code >= Drill1a && code <= Drill1ac;
-}
 } // namespace ExerciseCode
 
 enum class Destination {
@@ -35,6 +33,24 @@ enum class Destination {
     Exercise4, // gap-text window
 };
 
+// The exercise, and with it the window, that serves a destination.
+enum class Exercise {
+    PossessiveDrill, // exercise 1
+    MissingWord, // exercise 2 (and the menu's row "&3")
+    GapText, // exercise 4
+};
+
+Exercise exerciseOf(Destination destination);
+
 int exerciseCode(Destination destination);
+
+// The person a drill variant asks for throughout its run: 1 to 3, or 0 for 1a-c, which draws
+// one for each item, and for every other destination.
+int fixedPerson(Destination destination);
+
+// "1", "2" or "4"; "1a", "1b", "1c", "1a-c", "2", "3" or "4": stable names, as the learner's
+// record keeps them.
+QStringView exerciseKey(Exercise exercise);
+QStringView variantKey(Destination destination);
 
 } // namespace zumpo

@@ -37,7 +37,11 @@ double randomUnit()
 
 int randomChoice(int low, int high)
 {
-    const double r = randomUnit();
+    return choiceFor(randomUnit(), low, high);
+}
+
+int choiceFor(double r, int low, int high)
+{
     const int value = static_cast<int>(std::floor((high - low + 1) * r + low));
     return value > high ? high : value;
 }

@@ -10,11 +10,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace zumpo
 {
 
-bool showWrongAnswer(QWidget *window, const QString &title, const QString &diagnosis)
+bool showWrongAnswer(QWidget *window, const QString &title, const Diagnosis &diagnosis)
 {
     messages().beep();
-    return messages().showMessage(
-        window, title, app().msgWrong, MessageIcon::Exclamation, diagnosis);
+    return messages().showMessage(window, title, app().msgWrong, MessageIcon::Exclamation,
+        diagnosis.isEmpty() ? QString() : diagnosis.constFirst().text);
 }
 
 bool showSolutionBox(

@@ -3,6 +3,7 @@
 // What the three exercise windows show alike around an answer: the wrong-answer beep and
 // box, the solution box, the Start/Restart caption and the end of a log kept in view.
 
+#include "core/judgement.h"
 #include "ui/message_service.h"
 
 #include <QScrollBar>
@@ -15,10 +16,11 @@ class QWidget;
 namespace zumpo
 {
 
-// The beep, then the wrong-answer text in a box with the exclamation icon; a diagnosis,
-// when there is one, stands under it. False when the window has gone meanwhile.
+// The beep, then the wrong-answer text in a box with the exclamation icon; the diagnosis's
+// first finding, when there is one, stands under it. False when the window has gone
+// meanwhile.
 [[nodiscard]] bool showWrongAnswer(
-    QWidget *window, const QString &title, const QString &diagnosis = QString());
+    QWidget *window, const QString &title, const Diagnosis &diagnosis = {});
 
 // "The correct solution is: " and the solution. False when the window has gone meanwhile.
 [[nodiscard]] bool showSolutionBox(

@@ -2,6 +2,7 @@
 
 #include "ui/geometry.h"
 #include "ui/modal_boxes.h"
+#include "ui/shared_palettes.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -63,7 +64,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 
 void setColors(QWidget *control, const QColor &text, const QColor &background)
 {
-    QPalette palette = control->palette();
+    QPalette palette = designPalette(control);
     // The disabled group keeps its greyed text, so a disabled button inside looks disabled.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, text);
@@ -77,7 +78,7 @@ void setColors(QWidget *control, const QColor &text, const QColor &background)
     } else {
         control->setAutoFillBackground(false);
     }
-    control->setPalette(palette);
+    setDesignPalette(control, palette);
 }
 
 void onClick(QAbstractButton *button, QObject *context, std::function<void()> handler)

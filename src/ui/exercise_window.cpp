@@ -8,6 +8,7 @@
 #include "ui/menu_item_accessible.h"
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
+#include "ui/shared_palettes.h"
 #include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
@@ -114,6 +115,8 @@ ExerciseWindow::ExerciseWindow(const FrameDesign &design, QWidget *parent) : QMa
         &ExerciseWindow::typeLegendLetter);
 
     m_helpText = design.helpText;
+    m_exercise = design.exercise;
+    m_switchesInPlace = design.switchesInPlace;
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (auto *box = qobject_cast<QLineEdit *>(now); box && m_answerBoxes.contains(box))
@@ -146,6 +149,8 @@ void ExerciseWindow::open(QWidget *placedOver)
     // The size is fixed by the client area; settle it before centring.
     adjustSize();
     load();
+    // The same palettes at every opening, so the style's cache finds what it painted before.
+    sharePalettes(this);
     show();
     // Once the desktop has framed the window, centre the whole window.
     whenOnScreen(this, [this] { centreOnScreen(this); });
@@ -230,17 +235,27 @@ void ExerciseWindow::setTabChain(const QList<QWidget *> &chain)
         setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
-bool ExerciseWindow::switchInPlace(int)
+void ExerciseWindow::switchTo(Destination destination)
 {
-    return false;
+    resetForSwitch(destination);
+    present(destination);
 }
 
-void ExerciseWindow::chooseFromGrid(int index)
+void ExerciseWindow::chooseFromGrid(int slot)
 {
-    if (switchInPlace(index))
+    // The same in every window: the first row leads to the variants of exercise 1, the
+    // second to exercises 2 and 4; the captionless buttons lead nowhere.
+    static constexpr std::array<std::optional<Destination>, 8> GridDestinations{
+        Destination::Exercise1a, Destination::Exercise1b, Destination::Exercise1c,
+        Destination::Exercise1ac, Destination::Exercise2, std::nullopt, Destination::Exercise4,
+        std::nullopt};
+    const std::optional<Destination> destination = GridDestinations.at(std::size_t(slot));
+    if (!destination)
         return;
-    if (const std::optional<Destination> destination = gridDestination(index))
+    if (exerciseOf(*destination) != m_exercise)
         Q_EMIT destinationChosen(*destination);
+    else if (m_switchesInPlace)
+        Q_EMIT switchChosen(*destination);
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)

@@ -3,7 +3,9 @@
 // The frame every exercise window shares: its client area and background, the "Go to
 // exercise:" grid, Exit, Help, Char with its character legend, the Options menu with
 // "On&Top", and Enter pressing the window's default button. Each opening creates the
-// window afresh; load() runs the common set-up, then the window's own steps.
+// window afresh; load() runs the common set-up, then the window's own steps, and present()
+// sets the window up for the destination it was opened for. The frame tells the application
+// where the learner wants to go; it never moves between windows itself.
 
 #include <QColor>
 #include <QMainWindow>
@@ -50,6 +52,10 @@ class ExerciseWindow : public QMainWindow
 public:
     struct FrameDesign {
         QString name; // the objectName: "d1", "d4", "d5"
+        // The exercise the window serves. A grid choice of one of its own destinations
+        // switches the window in place where it switches, and does nothing where it does not.
+        Exercise exercise = Exercise::PossessiveDrill;
+        bool switchesInPlace = false;
         int clientWidth = 0;
         int clientHeight = 0;
         QColor background;
@@ -84,6 +90,11 @@ public:
 
     // The Load of one opening: the common set-up, then loadOwnSteps().
     void load();
+    // Sets the window's controls up for the destination it is opened for, or switched to.
+    virtual void present(Destination destination) = 0;
+    // A switch in place: the exercise is reset as before its Start, then presented for the
+    // destination. The application has set the exercise code.
+    void switchTo(Destination destination);
     // Shows the window as an opening does: load(), then on screen. Where the desktop places
     // windows, it is asked to put this one over placedOver (the application's background).
     void open(QWidget *placedOver = nullptr);
@@ -121,6 +132,9 @@ Q_SIGNALS:
     // The learner chose another exercise from the grid; the application opens it and closes
     // this window.
     void destinationChosen(zumpo::Destination destination);
+    // The learner chose another variant of this window's exercise; the application sets the
+    // exercise code and calls switchTo().
+    void switchChosen(zumpo::Destination destination);
     // "&Exit": the application shows the main menu and closes this window.
     void exitChosen();
 
@@ -137,10 +151,8 @@ protected:
     // Focus rules after the legend is shown and after the Help box closes.
     virtual void afterLegendShown() { }
     virtual void afterHelp() { }
-    // A grid button whose destination is this window itself; return true when handled.
-    virtual bool switchInPlace(int gridIndex);
-    // Where each grid button leads from this window; no value: no action.
-    virtual std::optional<Destination> gridDestination(int gridIndex) const = 0;
+    // The reset a switch in place does before the window presents the new destination.
+    virtual void resetForSwitch(Destination) { }
 
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -167,6 +179,8 @@ private:
     QLabel *m_legend = nullptr;
     QPushButton *m_defaultButton = nullptr;
     QString m_helpText;
+    Exercise m_exercise = Exercise::PossessiveDrill;
+    bool m_switchesInPlace = false;
     QList<QLineEdit *> m_answerBoxes;
     QPointer<QLineEdit> m_lastAnswerBox;
 };

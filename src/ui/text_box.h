@@ -3,7 +3,8 @@
 // A single-line text box with the events the exercises handle: key-down for every key that
 // reaches it (before the box acts on it), click, and got-focus. Optionally it puts the caret
 // after its text whenever it receives the focus, with nothing selected. A screen reader reads
-// it through TextBoxAccessible, and hears its spoken context as its description.
+// it through an accessible interface of its own, and hears its spoken context as its
+// description.
 
 #include <QLineEdit>
 

@@ -3,12 +3,13 @@
 // Tab walks, and the access keys of the buttons.
 
 #include "app/main_menu.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "typing.h"
 #include "ui/controls.h"
 #include "ui/exercise_window.h"

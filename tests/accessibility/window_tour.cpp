@@ -5,8 +5,8 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
-#include "exercises/session.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -95,8 +95,7 @@ QWidget *openStop(const QString &stop)
         qWarning("no window for %s", qPrintable(stop));
         return nullptr;
     }
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!activateAndWait(window)) {
         qWarning("window of %s did not become active", qPrintable(stop));
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "message_recorder.h"
 #include "ui/message_service.h"
 #include "window_helpers.h"
 

@@ -6,6 +6,7 @@
 #include "app/navigation.h"
 #include "app/window_icon.h"
 #include "core/app_values.h"
+#include "message_recorder.h"
 #include "ui/ani_button.h"
 #include "ui/message_service.h"
 #include "ui/panel_3d.h"

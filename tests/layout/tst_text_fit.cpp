@@ -9,6 +9,7 @@
 #include "exercises/possessive_drill/drill_window.h"
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_generator.h"
+#include "message_recorder.h"
 #include "ui/ani_button.h"
 #include "ui/controls.h"
 #include "ui/message_service.h"
@@ -354,6 +355,13 @@ void TestTextFit::fontsDrawHungarianLetters()
             faults << who + u": not an installed design family"_s;
         if (resolved.bold() != font.bold() || resolved.italic() != font.italic())
             faults << who + u": style not matched"_s;
+        // A design font names its family alone, and gets it: with a list, or a family not
+        // there, every face it loads costs a search for fallbacks. (The desktop's own font,
+        // in the menus, is resolved by the desktop.)
+        const bool designFamily
+            = font.family().startsWith(u"Liberation ") || font.family().startsWith(u"DejaVu ");
+        if (designFamily && font.families() != QStringList{resolved.family()})
+            faults << who + u": asks for "_s + font.families().join(u", ") + u", gets another"_s;
         const QRawFont raw = QRawFont::fromFont(font);
         if (!raw.isValid()) {
             faults << who + u": no font file"_s;

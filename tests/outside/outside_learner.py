@@ -18,10 +18,12 @@ window, or two exercise windows, stay on screen together, or when it keeps runni
 window left. A program ended by the learner ("&End", or every window closed) is started
 again, as a learner would.
 
-    outside_learner.py PROGRAM [--seconds N] [--seed N]
+    outside_learner.py PROGRAM [--seconds N] [--seed N] [--keep-running] [--memory-every N]
 
 ZUMPO_OUTSIDE_SECONDS sets the length (default 60 s) and ZUMPO_OUTSIDE_SEED the seed (by
-default one is drawn). The seed is printed; the same seed plays the same learner again, but
+default one is drawn). With --keep-running the learner leaves the program open, as one who
+keeps it for a term: it never presses End nor closes a window by its frame. --memory-every N
+prints the program's resident memory (VmRSS) every N seconds of the random part. The seed is printed; the same seed plays the same learner again, but
 what it meets depends on the timing of each run, so a failure may take a few runs to come
 back. Every event is logged to outside-learner-seed-<seed>.log in the working directory. The program's sanitizer options are taken from the environment,
 with UBSan told to halt on its first report; its standard error is kept and searched for
@@ -218,6 +220,7 @@ class Screen:
         self.NET_WM_WINDOW_TYPE = atom("_NET_WM_WINDOW_TYPE")
         self.DIALOG = atom("_NET_WM_WINDOW_TYPE_DIALOG")
         self.NET_SUPPORTING_WM_CHECK = atom("_NET_SUPPORTING_WM_CHECK")
+        self.WM_STATE = atom("WM_STATE")
         self.next_token = 1
         self.pings = {}  # token -> (window id, title, time sent)
         self.last_ping = 0.0
@@ -251,6 +254,15 @@ class Screen:
                           geometry.width, geometry.height))
         found.sort(key=lambda w: w[1] == "box")
         return found
+
+    def minimized(self, wid):
+        """The window is iconic: off the screen until something brings it back."""
+        w = self.display.create_resource_object("window", wid)
+        try:
+            state = w.get_full_property(self.WM_STATE, self.WM_STATE)
+        except xerror.XError:
+            return False
+        return bool(state) and len(state.value) > 0 and state.value[0] == 3  # IconicState
 
     def active(self):
         prop = self.root.get_full_property(self.NET_ACTIVE_WINDOW, Xatom.WINDOW)
@@ -368,8 +380,9 @@ class Program:
 
 
 class Learner:
-    def __init__(self, rng, screen, program, env, log):
+    def __init__(self, rng, screen, program, env, log, keep_running=False):
         self.rng = rng
+        self.keep_running = keep_running
         self.screen = screen
         self.program = program
         self.env = env
@@ -443,6 +456,11 @@ class Learner:
             return self.wait_for_windows()
         self.no_window_since = None
         self.check_main_windows(windows)
+        minimized = [w for w in windows if self.screen.minimized(w[0])]
+        if minimized and self.rng.random() < 0.5:
+            # As from a task bar: a box last, so it comes back before its window.
+            return self.xdotool(["windowactivate", str(minimized[-1][0]), "sleep", "%.3f" % self.pause()],
+                                "bring back the minimized %s" % minimized[-1][1])
         boxes = [w for w in windows if w[1] == "box"]
         if boxes:
             return self.at_box(boxes[-1])
@@ -537,19 +555,18 @@ class Learner:
             # (weight, move): the exercise windows get most of the learner's time.
             (12, lambda: self.access_key(window)),
             (16 if exercise else 4, lambda: self.quick_keys(window)),
-            (8, lambda: self.keys([self.rng.choice(["Tab", "shift+Tab", "Return", "space", "Escape", "Up",
-                                                    "End", "BackSpace"])
+            (8, lambda: self.keys([self.rng.choice(self.moving_keys(kind))
                                    for _ in range(self.rng.randint(1, 3))], "moving keys")),
             (30 if exercise else 0, lambda: self.answer(window)),
             (18 if kind != "background" else 2, lambda: self.click_control(window)),
-            (4, lambda: self.click(window, point=(self.rng.randrange(window[5]), self.rng.randrange(window[6])),
-                                   label="somewhere")),
+            (4, lambda: self.click(window, point=self.somewhere(window), label="somewhere")),
             (5 if others else 0, lambda: self.switch_to(self.rng.choice(others))),
             (2 if exercise else 0, lambda: self.keys(["alt+o", "t"], "Options, On Top")),
             (3 if kind == "menu" else 0,
              lambda: self.keys(["alt+h", self.rng.choice(["a", "Return", "Escape"])], "Help menu")),
-            (0.5, lambda: self.keys(["alt+F4"], "Alt+F4: closes %s by its frame" % kind)),
-            (0.3 if kind == "menu" else 0, lambda: self.keys(["alt+e"], "Alt+E: End")),
+            (0 if self.keep_running else 0.5,
+             lambda: self.keys(["alt+F4"], "Alt+F4: closes %s by its frame" % kind)),
+            (0.3 if kind == "menu" and not self.keep_running else 0, lambda: self.keys(["alt+e"], "Alt+E: End")),
         ]
         if kind == "about":
             moves = [
@@ -561,6 +578,29 @@ class Learner:
             ]
         weights = [m[0] for m in moves]
         self.rng.choices(moves, weights)[0][1]()
+
+    def moving_keys(self, kind):
+        keys = ["Tab", "shift+Tab", "Return", "space", "Escape", "Up", "End", "BackSpace"]
+        if self.keep_running and kind == "menu":
+            # Return or Space on the focused "&End" would end the program.
+            keys = [k for k in keys if k not in ("Return", "space")]
+        return keys
+
+    def somewhere(self, window):
+        """A point anywhere in the window; for a learner who keeps the program, off "&End"."""
+        while True:
+            point = (self.rng.randrange(window[5]), self.rng.randrange(window[6]))
+            if not (self.keep_running and window[1] == "menu" and self.over_end(window, point)):
+                return point
+
+    def over_end(self, window, point):
+        wid, kind, title, x, y, width, height = window
+        client_w, client_h = CLIENT_SIZE["menu"]
+        scale = width / (client_w / TWIPS_PER_PIXEL)
+        top_offset = height - client_h / TWIPS_PER_PIXEL * scale
+        left, top, w, h = CONTROLS["menu"]["End"]
+        px, py = point[0] * TWIPS_PER_PIXEL / scale, (point[1] - top_offset) * TWIPS_PER_PIXEL / scale
+        return left <= px <= left + w and top <= py <= top + h
 
     def access_key(self, window):
         letters = ACCESS_KEYS.get(window[1], "") + "xyz"
@@ -575,6 +615,8 @@ class Learner:
         first = "alt+" + self.rng.choice(letters)
         roll = self.rng.random()
         second = "Return" if roll < 0.45 else ("space" if roll < 0.55 else "alt+" + self.rng.choice(letters))
+        if self.keep_running and window[1] == "menu" and second in ("Return", "space"):
+            second = "alt+" + self.rng.choice(letters)
         self.keys([first, second], "quick keys %s, %s" % (first, second), quick=True)
 
     def click_control(self, window):
@@ -584,7 +626,7 @@ class Learner:
                               label="somewhere")
         if window[1] == "menu":
             # "&End" ends the program: seldom.
-            names = [n for n in controls if n != "End" or self.rng.random() < 0.05]
+            names = [n for n in controls if n != "End" or (not self.keep_running and self.rng.random() < 0.05)]
         else:
             # A run begins with Start.
             names = list(controls) + ["Start"] * 3
@@ -736,6 +778,8 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--seconds", type=float, default=float(os.environ.get("ZUMPO_OUTSIDE_SECONDS", "60")))
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--keep-running", action="store_true")
+    parser.add_argument("--memory-every", type=float, default=0)
     args = parser.parse_args()
     seed = args.seed
     if seed is None:
@@ -770,14 +814,18 @@ def main():
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
         env.setdefault("ASAN_OPTIONS", "abort_on_error=1")
         program = Program(args.program, env, world.work, log)
-        learner = Learner(rng, screen, program, dict(world.env), log)
+        learner = Learner(rng, screen, program, dict(world.env), log, keep_running=args.keep_running)
         program.start()
         tour = OpeningTour(learner)
         tour.run()
         print("opening tour: " + "; ".join(tour.reached), flush=True)
         started = time.monotonic()
         end_at = started + args.seconds
+        next_memory = started
         while time.monotonic() < end_at:
+            if args.memory_every > 0 and time.monotonic() >= next_memory:
+                report_memory(program, time.monotonic() - started, log)
+                next_memory += args.memory_every
             status = program.check()
             if status == 0:
                 log("the program has ended; the learner starts it again")
@@ -794,6 +842,8 @@ def main():
                     raise Failure("no answer to the ping: " + "; ".join("%s after %.1f s" % l for l in late))
                 screen.ping(windows)
             learner.play()
+        if args.memory_every > 0:
+            report_memory(program, time.monotonic() - started, log)
         log("time is up: the learner closes every window")
         finish(screen, program, learner, log)
         print("passed: %d actions, %d boxes closed, %d starts of the program, log %s"
@@ -809,6 +859,21 @@ def main():
         if program:
             program.stop()
         world.stop()
+
+
+def report_memory(program, seconds, log):
+    """Prints the program's resident memory, read from /proc."""
+    rss = "?"
+    try:
+        with open("/proc/%d/status" % program.process.pid) as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    rss = line.split()[1]
+    except OSError:
+        pass
+    line = "memory at %5.0f s: VmRSS %s kB (pid %d, start %d)" % (seconds, rss, program.process.pid, program.starts)
+    log(line)
+    print(line, flush=True)
 
 
 def finish(screen, program, learner, log):

@@ -17,7 +17,7 @@ echo "package: $(basename "$deb")"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "depends: $depends"
-for need in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core; do
+for need in libqt6widgets6 libqt6svg6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core; do
     grep -q "$need" <<<"$depends" || { echo "missing dependency: $need"; exit 1; }
 done
 

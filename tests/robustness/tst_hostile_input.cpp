@@ -5,12 +5,13 @@
 // exercise is where it was.
 
 #include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "core/random_choice.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "typing.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
@@ -182,16 +183,7 @@ void TestHostileInput::cleanup()
 template <typename Window>
 Window *TestHostileInput::open(Destination destination)
 {
-    QWidget *menu = showMainMenu();
-    auto *window = qobject_cast<Window *>(goToExercise(destination, menu));
-    settle();
-    if (!window)
-        return nullptr;
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return nullptr;
-    settle();
-    return window;
+    return testing::openExercise<Window>(destination, showMainMenu());
 }
 
 MissingWordWindow *TestHostileInput::openOnSuffixItem()

@@ -9,12 +9,12 @@
 #include "app/background_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "core/random_choice.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/session.h"
 #include "typing.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
@@ -229,9 +229,7 @@ QWidget *TestModalBoxes::open(const QString &where)
                                                          : Destination::Exercise4;
         window = goToExercise(destination, nullptr);
     }
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
+    testing::activateAndWait(window);
     // The splash's time starts now, however long the window took to come up.
     if (where == u"splash"_s)
         AboutWindow::instance()->splashTimer->start();

@@ -5,11 +5,12 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "typing.h"
 #include "ui/message_service.h"
 

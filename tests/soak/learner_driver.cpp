@@ -3,8 +3,10 @@
 #include "app/about_window.h"
 #include "app/background_window.h"
 #include "app/main_menu.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "core/random_choice.h"
+#include "exercises/gap_text/gap_judge.h"
 #include "exercises/gap_text/gap_text_material.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_material.h"
@@ -12,7 +14,7 @@
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
 #include "exercises/possessive_drill/possessive_generator.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "text_entry/hungarian_keys.h"
 #include "ui/ani_button.h"
 #include "ui/message_service.h"
@@ -1242,8 +1244,7 @@ void LearnerDriver::checkDrill(const Before &before)
         }
         entry.chop(1);
     }
-    if (!isAnswerAccepted(
-            before.itemRow, before.person, entry, generateAnswer(before.itemRow, before.person)))
+    if (!isAnswerAccepted(before.itemRow, before.person, entry))
         fail(u"\"%1\" was accepted for row %2, person %3"_s.arg(visible(entry))
                  .arg(before.itemRow)
                  .arg(before.person));
@@ -1340,7 +1341,7 @@ void LearnerDriver::checkGapText(const Before &before)
             ++m_tally.gapsAccepted;
         // At the real-time pace a gap may have been solved by a click that came due at
         // any moment: every solved gap is looked at, every time.
-        if ((solvedNow || realTime()) && !gapAnswerAccepted(i, gap->text(), gapAnswer(i)))
+        if ((solvedNow || realTime()) && !judgeGapAnswer(i, gapAnswer(i), gap->text()).accepted)
             fail(u"\"%1\" was accepted for gap %2"_s.arg(visible(gap->text())).arg(i));
     }
     if (solved > s.solvedCount)

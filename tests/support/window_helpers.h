@@ -2,8 +2,9 @@
 
 // Fresh start for the window tests: no window left from the test before, fresh values.
 
+#include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
-#include "exercises/session.h"
 #include "typing.h"
 #include "ui/exercise_window.h"
 #include "ui/window_handover.h"
@@ -54,6 +55,27 @@ inline void settle()
     if (pendingHandOvers() > 0)
         static_cast<void>(QTest::qWaitFor([] { return pendingHandOvers() == 0; }, 10'000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Makes a shown window the active one and waits until it is; false when it does not become
+// active in time.
+inline bool activateAndWait(QWidget *window)
+{
+    if (!window)
+        return false;
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window);
+    settle();
+    return active;
+}
+
+// Opens the window of a destination as navigation does, from source (null: from nowhere,
+// nothing to close), and waits until it is active. Null when it did not become active.
+template <typename Window>
+Window *openExercise(Destination destination, QWidget *source = nullptr)
+{
+    auto *window = qobject_cast<Window *>(goToExercise(destination, source));
+    return activateAndWait(window) ? window : nullptr;
 }
 
 // The frame of a small test window with the drill's places and one-gap help.

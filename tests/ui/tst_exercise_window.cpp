@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "app/navigation.h"
 #include "core/app_values.h"
+#include "message_recorder.h"
 #include "ui/exercise_window.h"
 #include "ui/message_service.h"
 #include "ui/window_placement.h"
@@ -105,7 +106,7 @@ protected:
         ++helpCalls;
         messagesAtHelpHook = m_recorder.messagesOnly().size();
     }
-    std::optional<Destination> gridDestination(int) const override { return std::nullopt; }
+    void present(Destination) override { }
 
 private:
     static FrameDesign design() { return testing::testFrameDesign(u"probe"_s); }

@@ -7,6 +7,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "message_recorder.h"
 #include "typing.h"
 #include "ui/exercise_window.h"
 #include "ui/message_service.h"
@@ -110,7 +111,7 @@ public:
 
 protected:
     QString captionAtLoad() const override { return u"two boxes"_s; }
-    std::optional<Destination> gridDestination(int) const override { return std::nullopt; }
+    void present(Destination) override { }
 
 private:
     static FrameDesign design() { return testing::testFrameDesign(u"twoBoxes"_s); }
@@ -169,11 +170,9 @@ private:
 
 void TestLegendLetters::open(const QString &name)
 {
-    goToExercise(destinationOf(name), nullptr);
-    m_window = qobject_cast<ExerciseWindow *>(openWindow(name));
+    m_window = openExercise<ExerciseWindow>(destinationOf(name));
     QVERIFY(m_window);
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(m_window->objectName(), name);
     runQueued();
 }
 
@@ -410,8 +409,7 @@ void TestLegendLetters::letterGoesToTheBoxFocusedLast()
     auto *window = new TwoBoxWindow;
     m_window = window;
     window->open();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activateAndWait(window));
     window->toggleLegend();
     for (const int box : focusedBoxes)
         click(window->boxes.at(std::size_t(box)));

@@ -1,21 +1,29 @@
 #include "exercises/gap_text/gap_diagnosis.h"
 
-#include "exercises/gap_text/gap_text_material.h"
+#include "core/spelling_rules.h"
 
 namespace zumpo
 {
 
-std::optional<AnswerDiagnosis> diagnoseGapAnswer(
-    int gap, const QString &expected, const QString &typed)
+namespace
 {
-    const QString answer = diagnosedAnswer(typed);
-    if (answer.isEmpty() || expected.isEmpty() || gapAnswerAccepted(gap, answer, expected))
-        return std::nullopt;
-    QStringList forms{expected.normalized(QString::NormalizationForm_C)};
-    // The gap accepts this form too; the solution shows it.
-    if (opensSentence(gap))
-        forms.append(gapSolution(gap, expected).normalized(QString::NormalizationForm_C));
-    return diagnoseSpelling(answer, forms);
+
+struct GapContext {
+    const QString &answer;
+    QStringList accepted;
+};
+
+// The order in which the mistakes of a gap are named.
+constexpr std::array<DiagnosisRule<GapContext>, 2> GapRules{
+    accentsRule<GapContext>, capitalLettersRule<GapContext>};
+
+} // namespace
+
+Diagnosis diagnoseGapAnswer(const QString &answer, const QStringList &accepted)
+{
+    if (answer.isEmpty())
+        return {};
+    return firstExplanation(GapRules, GapContext{answer, accepted});
 }
 
 } // namespace zumpo

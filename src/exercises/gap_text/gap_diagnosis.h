@@ -3,16 +3,16 @@
 // Which spelling mistake a wrong gap answer is: accents only, or capital letters only,
 // against the forms the gap accepts (with a capital where the gap opens a sentence).
 
-#include "core/answer_diagnosis.h"
+#include "core/judgement.h"
 
 #include <QString>
-#include <optional>
+#include <QStringList>
 
 namespace zumpo
 {
 
-// expected: the gap's expected answer as the window holds it; typed: the gap's text.
-std::optional<AnswerDiagnosis> diagnoseGapAnswer(
-    int gap, const QString &expected, const QString &typed);
+// answer: the gap's text as the judge checked it (trimmed, composed) and found none of the
+// accepted forms.
+Diagnosis diagnoseGapAnswer(const QString &answer, const QStringList &accepted);
 
 } // namespace zumpo

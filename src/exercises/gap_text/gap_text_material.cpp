@@ -1,6 +1,8 @@
 #include "exercises/gap_text/gap_text_material.h"
 
 #include "core/answer_text.h"
+#include "exercises/possessive_drill/noun_table.h"
+#include "exercises/possessive_drill/possessive_forms.h"
 
 #include <QStringList>
 
@@ -42,6 +44,43 @@ constexpr std::array<GapWords, GapCount> Gaps{{
     {u"nappali", u"nappalijuk", u"nappali"},
     {u"idő", u"idejükben", u"idő"},
     {u"fürdőszoba", u"fürdőszobájuk", u"fürdőszoba"},
+}};
+
+constexpr GrammaticalNumber One = GrammaticalNumber::Singular;
+constexpr GrammaticalNumber Several = GrammaticalNumber::Plural;
+
+// The article, unchanged words, base, class, owner, number of the thing and case ending.
+constexpr GapParts parts(QStringView article, QStringView unchanged, QStringView base,
+    int suffixClass, int person, GrammaticalNumber owners, GrammaticalNumber things,
+    QStringView caseEnding)
+{
+    return {article, unchanged, base, suffixClass, person, owners, things, caseEnding};
+}
+
+constexpr std::array<GapParts, GapCount> PartsOfGaps{{
+    parts({}, {}, u"Budapest", 0, 0, One, One, u"től"),
+    parts({}, {}, u"ház", 21, 3, Several, One, {}),
+    parts(u"A", {}, u"kert", 32, 3, Several, One, u"ből"),
+    parts(u"az", {}, u"erkély", 31, 3, Several, One, u"ről"),
+    parts(u"a", {}, u"Duna", 0, 0, One, One, u"ra"),
+    parts({}, {}, u"kutya", 14, 3, Several, One, {}),
+    // "a neve": the dog's name, one owner.
+    parts(u"a", {}, u"név", 31, 3, One, One, {}),
+    // "a család kedvence": the family's favourite, the family being one owner.
+    parts({}, {}, u"kedvenc", 31, 3, One, One, {}),
+    parts({}, {}, u"autó", 13, 3, Several, One, {}),
+    parts({}, u"Kertész", u"Laci", 0, 0, One, One, u"nak"),
+    parts(u"a", u"nagy", u"fiú", 0, 0, One, One, u"nak"),
+    // "Lacinak van egy motorkerékpárja": Laci's, one owner.
+    parts(u"egy", {}, u"motorkerékpár", 12, 3, One, One, {}),
+    parts({}, {}, u"az", 0, 0, One, One, u"on"),
+    parts(u"a", {}, u"kislány", 11, 0, One, Several, u"nak"),
+    parts({}, {}, u"bicikli", 33, 3, Several, One, {}),
+    parts({}, {}, u"iskola", 14, 3, Several, One, {}),
+    parts(u"a", {}, u"ház", 21, 3, Several, One, u"hoz"),
+    parts({}, {}, u"nappali", 13, 3, Several, One, {}),
+    parts({}, {}, u"idő", 43, 3, Several, One, u"ben"),
+    parts({}, {}, u"fürdőszoba", 14, 3, Several, One, {}),
 }};
 
 constexpr TextBoxPlace piece(int index, int row, int left, int width, QStringView text)
@@ -134,7 +173,55 @@ QString Capitalised(const QString &text)
     return text.left(1).toUpper() + text.mid(1);
 }
 
+// The noun in the form the gap needs before its case ending.
+QString inflectedBase(const GapParts &parts)
+{
+    const int row = lexiconRowOf(parts.base);
+    const bool several = parts.nounNumber == GrammaticalNumber::Plural;
+    QStringList forms;
+    if (parts.possessorPerson == 0) {
+        if (!several)
+            return parts.base.toString();
+        forms = row >= 0 ? nounPluralForms(row) : nounPluralForms(parts.base, parts.suffixClass);
+    } else if (parts.possessorNumber == GrammaticalNumber::Singular) {
+        if (several)
+            return {};
+        forms = row >= 0
+            ? singularPossessorForms(row, parts.possessorPerson)
+            : singularPossessorForms(parts.base, parts.suffixClass, parts.possessorPerson);
+    } else if (several) {
+        forms = row >= 0
+            ? possessedPluralForms(row, parts.possessorPerson)
+            : possessedPluralForms(parts.base, parts.suffixClass, parts.possessorPerson);
+    } else {
+        forms << (row >= 0 ? generateAnswer(row, parts.possessorPerson)
+                           : possessiveForm(parts.base, parts.suffixClass, parts.possessorPerson));
+    }
+    return forms.isEmpty() ? QString() : forms.first();
+}
+
 } // namespace
+
+const GapParts &gapParts(int gap)
+{
+    return PartsOfGaps.at(std::size_t(gap));
+}
+
+QString composeGapAnswer(const GapParts &parts)
+{
+    QString word = inflectedBase(parts);
+    if (word.isEmpty())
+        return {};
+    if (!parts.caseEnding.isEmpty())
+        word = lengthenFinalVowel(word).toString() + parts.caseEnding;
+    QStringList words;
+    for (const QStringView before : {parts.article, parts.unchanged}) {
+        if (!before.isEmpty())
+            words << before.toString();
+    }
+    words << word;
+    return words.join(u' ');
+}
 
 QString baseWord(int gap)
 {
@@ -178,11 +265,12 @@ bool opensSentence(int gap)
     return false;
 }
 
-bool gapAnswerAccepted(int gap, const QString &learnerText, const QString &expected)
+QStringList gapAcceptedForms(int gap, const QString &expected)
 {
-    if (answersMatch(learnerText, expected))
-        return true;
-    return opensSentence(gap) && answersMatch(learnerText, Capitalised(expected));
+    QStringList forms{expected};
+    if (opensSentence(gap))
+        forms.append(Capitalised(expected));
+    return forms;
 }
 
 QString sentenceAround(int gap, const std::function<QString(int)> &gapText, const QString &marker)

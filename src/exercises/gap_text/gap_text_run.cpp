@@ -1,12 +1,15 @@
 #include "exercises/gap_text/gap_text_run.h"
 
-#include "exercises/gap_text/gap_diagnosis.h"
+#include "exercises/gap_text/gap_judge.h"
 #include "exercises/gap_text/gap_text_state.h"
 
 namespace zumpo
 {
 
-GapTextRun::GapTextRun(GapTextState &state) : m_state(state) { }
+GapTextRun::GapTextRun(GapTextState &state, Destination destination)
+    : m_state(state), m_destination(destination)
+{
+}
 
 void GapTextRun::start()
 {
@@ -18,6 +21,7 @@ void GapTextRun::start()
     }
     m_state.expectedAnswers = m_state.gapAnswers;
     m_solved.fill(false);
+    m_wrongTry.fill(false);
     m_state.solvedCount = 0;
     // Whatever was typed before has just been replaced by the base word: nothing to check.
     m_state.answerTyped = false;
@@ -57,25 +61,29 @@ GapCheck GapTextRun::check(const QString &gapText)
         return result;
     const int gap = m_state.currentGap;
     result.gap = gap;
-    result.spaceEdit = collapseSpaceRuns(gapText);
-    const QString shown = applySpaceRunEdit(gapText, result.spaceEdit);
+    GapJudgement judgement = judgeGapAnswer(gap, m_state.expectedAnswers.at(gap), gapText);
+    result.spaceEdit = judgement.spaceEdit;
+    result.answer = judgement.answer;
     // Cleared at once: the box the window shows next blocks every key until it closes.
     m_state.answerTyped = false;
-    if (!gapAnswerAccepted(gap, shown, m_state.expectedAnswers.at(gap))) {
-        result.outcome = GapCheck::Outcome::Rejected;
-        if (const auto diagnosis = diagnoseGapAnswer(gap, m_state.expectedAnswers.at(gap), shown))
-            result.diagnosis = diagnosis->text;
+    bool &wrongTry = m_wrongTry.at(std::size_t(gap));
+    if (!judgement.accepted) {
+        wrongTry = true;
+        result.verdict = Verdict::Rejected;
+        result.diagnosis = std::move(judgement.diagnosis);
         return result;
     }
+    result.verdict = wrongTry ? Verdict::AcceptedAfterWrongTry : Verdict::Accepted;
+    wrongTry = false;
     m_solved.at(std::size_t(gap)) = true;
     // The gaps solved on this screen: a reopened window shows every gap open again, and
     // counting on from the last opening would pass 20. A gap accepted again counts once.
     m_state.solvedCount = solvedOnScreen();
     if (m_state.solvedCount == GapCount) {
-        result.outcome = GapCheck::Outcome::Complete;
+        result.advance = Advance::Complete;
         return result;
     }
-    result.outcome = GapCheck::Outcome::Accepted;
+    result.advance = Advance::ItemDrawn;
     // Reached by moving into a gap, with no key pressed in a gap since: the learner is there.
     if (!m_state.gapEntered) {
         result.nextGap = nextOpenGap();
@@ -85,12 +93,9 @@ GapCheck GapTextRun::check(const QString &gapText)
     return result;
 }
 
-std::optional<QString> GapTextRun::solution() const
+const QString &GapTextRun::expectedAnswer(int gap) const
 {
-    if (!isStarted())
-        return std::nullopt;
-    const int gap = m_state.currentGap;
-    return gapSolution(gap, m_state.expectedAnswers.at(gap));
+    return m_state.expectedAnswers.at(gap);
 }
 
 int GapTextRun::currentGap() const

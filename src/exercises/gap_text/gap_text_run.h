@@ -2,23 +2,26 @@
 
 // The engine of exercise 4, the gap text. It owns the rules over GapTextState: Start, which
 // gap is current as the learner moves about, the check of that gap with its accept or
-// reject, the count towards completion, the move on to the next open gap and the solution.
-// It also knows which gaps are solved on the screen of this opening: the window makes a new
-// engine at each opening, which finds every gap open again while the state keeps its values.
-// The window only shows what the engine says: texts, colours, locked gaps, focus, boxes.
+// reject, the count towards completion and the move on to the next open gap. It also knows
+// which gaps are solved on the screen of this opening: the window makes a new engine at each
+// opening, which finds every gap open again while the state keeps its values. The window
+// only shows what the engine says: texts, colours, locked gaps, focus, boxes.
 // An answer flows so: a key in a gap calls keyPressed(); Enter presses Next, and the window
-// hands the gap's text to check(), shows the returned space edit in the box, then the
-// outcome (accepted: the gap locks and the focus goes to nextGap; rejected: beep, box, focus
-// back; complete: the completion box, then "&Restart"). Leaving a gap after a key is the same
-// check: the queued focus arrival calls enterGap(), which says that the gap left is due.
+// hands the gap's text to check(), which has judgeGapAnswer() decide; the window shows the
+// returned space edit in the box, then the outcome (accepted: the gap locks and the focus
+// goes to nextGap; rejected: beep, box, focus back; complete: the completion box, then
+// "&Restart"). Leaving a gap after a key is the same check: the queued focus arrival calls
+// enterGap(), which says that the gap left is due.
 
 #include "core/answer_text.h"
+#include "core/destination.h"
+#include "core/judgement.h"
+#include "core/verdict.h"
 #include "exercises/gap_text/gap_text_material.h"
 
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace zumpo
 {
@@ -27,29 +30,29 @@ struct GapTextState;
 
 // What the check of a gap found, for the window to show.
 struct GapCheck {
-    enum class Outcome {
-        NotStarted, // nothing to compare with before the first Start of the run
-        Accepted,
-        Rejected,
-        Complete, // accepted, and every gap on the screen is solved
-    };
     static constexpr int NoGap = -1;
 
-    Outcome outcome = Outcome::NotStarted;
+    // NotChecked before the first Start of the run: nothing to compare with.
+    Verdict verdict = Verdict::NotChecked;
+    // Accepted: another gap is still open, or every gap on the screen is solved.
+    Advance advance = Advance::ItemDrawn;
     int gap = NoGap; // the gap checked
     // The runs of spaces inside the gap's text shrunk to one, as the box is to show them.
     SpaceRunEdit spaceEdit;
+    QString answer; // the answer as checked
     // Accepted: the open gap the focus moves to; NoGap: the focus stays where it is.
     int nextGap = NoGap;
     // Rejected: what is wrong about the answer, when known; shown under the wrong-answer text.
-    QString diagnosis;
+    Diagnosis diagnosis;
 };
 
 class GapTextRun
 {
 public:
     // One opening of the window: every gap open on its screen.
-    explicit GapTextRun(GapTextState &state);
+    GapTextRun(GapTextState &state, Destination destination);
+
+    Destination destination() const { return m_destination; }
 
     // Start and Restart: the base words in every gap, all open, nothing solved or typed.
     void start();
@@ -67,20 +70,24 @@ public:
 
     // Next: checks the current gap, which holds gapText.
     GapCheck check(const QString &gapText);
-    // The answer of the current gap as Solution shows it; none before the first Start.
-    std::optional<QString> solution() const;
+    // A Start of the run has filled the gaps: there are answers to compare and to show.
+    bool isStarted() const;
+    // What a gap is compared with; only once started.
+    const QString &expectedAnswer(int gap) const;
 
     int currentGap() const;
     bool isSolved(int gap) const;
     int solvedCount() const;
 
 private:
-    bool isStarted() const;
     int solvedOnScreen() const;
     int nextOpenGap() const;
 
     GapTextState &m_state;
+    Destination m_destination;
     std::array<bool, GapCount> m_solved{};
+    // A wrong answer was given in the gap since Start.
+    std::array<bool, GapCount> m_wrongTry{};
 };
 
 } // namespace zumpo

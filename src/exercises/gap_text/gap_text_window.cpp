@@ -9,6 +9,7 @@
 #include "ui/geometry.h"
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
+#include "ui/shared_palettes.h"
 #include "ui/text_box.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ ExerciseWindow::FrameDesign frameDesign()
 {
     ExerciseWindow::FrameDesign design;
     design.name = u"d5"_s;
+    design.exercise = Exercise::GapText;
     design.clientWidth = 9210;
     design.clientHeight = 5880;
     design.background = Grey;
@@ -61,9 +63,9 @@ ExerciseWindow::FrameDesign frameDesign()
 void setGapColors(QLineEdit *gap, const QColor &text, const QColor &background)
 {
     setColors(gap, text, background);
-    QPalette palette = gap->palette();
+    QPalette palette = designPalette(gap);
     palette.setColor(QPalette::Disabled, QPalette::Text, text);
-    gap->setPalette(palette);
+    setDesignPalette(gap, palette);
 }
 
 // The look every box of the text shares.
@@ -80,8 +82,8 @@ void styleTextBox(QLineEdit *box, const TextBoxPlace &place)
 const QString GapTextWindow::CompletionText
     = u"You have completed the exercise. If you want to restart it, click the \"Restart\" button."_s;
 
-GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
-    : ExerciseWindow(frameDesign(), parent), m_run(state)
+GapTextWindow::GapTextWindow(GapTextState &state, Destination destination, QWidget *parent)
+    : ExerciseWindow(frameDesign(), parent), m_run(state, destination)
 {
     QWidget *area = client();
     // The form font; the menu bar keeps the desktop's own, as on the other windows.
@@ -147,7 +149,7 @@ GapTextWindow::GapTextWindow(GapTextState &state, QWidget *parent)
     gaps.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void GapTextWindow::showExercise()
+void GapTextWindow::present(Destination)
 {
     gridButton(Grid4)->setEnabled(false);
     titleLabel->setText(u"4. Fill in the gaps."_s);
@@ -156,25 +158,6 @@ void GapTextWindow::showExercise()
 QString GapTextWindow::captionAtLoad() const
 {
     return app().msgTitle + u": 4."_s;
-}
-
-std::optional<Destination> GapTextWindow::gridDestination(int gridIndex) const
-{
-    switch (gridIndex) {
-    case Grid1a:
-        return Destination::Exercise1a;
-    case Grid1b:
-        return Destination::Exercise1b;
-    case Grid1c:
-        return Destination::Exercise1c;
-    case Grid1ac:
-        return Destination::Exercise1ac;
-    case Grid2:
-        return Destination::Exercise2;
-    default:
-        // "&4" leads to this window itself and has no action; the others have no caption.
-        return std::nullopt;
-    }
 }
 
 QLineEdit *GapTextWindow::defaultAnswerBox() const
@@ -213,40 +196,34 @@ void GapTextWindow::checkGap()
 bool GapTextWindow::checkCurrentGap()
 {
     const GapCheck check = m_run.check(gap(m_run.currentGap())->text());
-    if (check.outcome == GapCheck::Outcome::NotStarted)
+    if (check.verdict == Verdict::NotChecked)
         return true;
     TextBox *checked = gap(check.gap);
     showSpaceEdit(checked, check.spaceEdit);
-    switch (check.outcome) {
-    case GapCheck::Outcome::NotStarted:
-        break;
-    case GapCheck::Outcome::Accepted:
-        showSolved(checked);
-        if (check.nextGap != GapCheck::NoGap)
-            gap(check.nextGap)->setFocus(Qt::OtherFocusReason);
-        break;
-    case GapCheck::Outcome::Complete:
-        showSolved(checked);
-        if (!messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical))
-            return false;
-        setStartCaption(startButton, true);
-        break;
-    case GapCheck::Outcome::Rejected:
+    if (check.verdict == Verdict::Rejected) {
         if (!showWrongAnswer(this, messageTitle(), check.diagnosis))
             return false;
         checked->setFocus(Qt::OtherFocusReason);
-        break;
+        return true;
+    }
+    showSolved(checked);
+    if (check.advance == Advance::Complete) {
+        if (!messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical))
+            return false;
+        setStartCaption(startButton, true);
+    } else if (check.nextGap != GapCheck::NoGap) {
+        gap(check.nextGap)->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }
 
 void GapTextWindow::showSolution()
 {
-    const std::optional<QString> solution = m_run.solution();
-    if (!solution)
+    if (!m_run.isStarted())
         return;
     const int current = m_run.currentGap();
-    if (!showSolutionBox(this, messageTitle(), *solution, MessageIcon::Exclamation))
+    if (!showSolutionBox(this, messageTitle(), gapSolution(current, m_run.expectedAnswer(current)),
+            MessageIcon::Exclamation))
         return;
     // A solved gap cannot take the focus; then the focus stays where it is.
     gap(current)->setFocus(Qt::OtherFocusReason);

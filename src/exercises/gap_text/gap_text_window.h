@@ -27,10 +27,10 @@ class GapTextWindow : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    explicit GapTextWindow(GapTextState &state, QWidget *parent = nullptr);
+    GapTextWindow(GapTextState &state, Destination destination, QWidget *parent = nullptr);
 
     // Presents the window as exercise 4: its title, and its own grid button disabled.
-    void showExercise();
+    void present(Destination destination) override;
 
     QPushButton *startButton = nullptr; // "&Start", later "&Restart"
     QPushButton *solutionButton = nullptr; // "S&olution"
@@ -52,7 +52,6 @@ public:
 
 protected:
     QString captionAtLoad() const override;
-    std::optional<Destination> gridDestination(int gridIndex) const override;
     QLineEdit *defaultAnswerBox() const override;
     void returnFocusAfterLetter(QLineEdit *box) override;
 

@@ -36,7 +36,6 @@ inline constexpr std::array<int, 16> HintItems{
 // Third-person plural suffix in the rest: both "Nekik" and "Önöknek" fit the sentence.
 inline constexpr std::array<int, 6> PronounChoiceItems{10, 11, 15, 16, 21, 24};
 inline constexpr std::array<QStringView, 2> AcceptedChoicePronouns{u"Nekik", u"\u00D6n\u00F6knek"};
-inline constexpr QStringView ChoicePronounSolution = u"Nekik/\u00D6n\u00F6knek";
 
 struct DrawRange {
     int low = 0;

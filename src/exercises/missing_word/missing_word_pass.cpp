@@ -1,25 +1,19 @@
 #include "exercises/missing_word/missing_word_pass.h"
 
-#include "core/destination.h"
 #include "core/random_choice.h"
-#include "exercises/missing_word/missing_word_rules.h"
-#include "exercises/missing_word/sentence_diagnosis.h"
-
-#include <QStringView>
-
-using namespace Qt::Literals::StringLiterals;
+#include "exercises/missing_word/sentence_judge.h"
 
 namespace zumpo
 {
 
-MissingWordPass::MissingWordPass(MissingWordState &state, int exerciseCode)
-    : m_state(state), m_exerciseCode(exerciseCode)
+MissingWordPass::MissingWordPass(MissingWordState &state, Destination destination)
+    : m_state(state), m_destination(destination)
 {
 }
 
 bool MissingWordPass::presentsItems() const
 {
-    return m_exerciseCode == ExerciseCode::Sentences;
+    return m_destination == Destination::Exercise2;
 }
 
 DrawRange MissingWordPass::range() const
@@ -27,16 +21,23 @@ DrawRange MissingWordPass::range() const
     return m_state.extendedMode ? ExtendedRange : StandardRange;
 }
 
-PassStart MissingWordPass::start()
+std::optional<SentenceItem> MissingWordPass::start()
 {
     fillLists(m_state);
     m_passRunning = true;
     m_state.itemIndex = 0;
     m_state.itemLimit = range().size();
-    return PassStart{m_state.extendedMode, presentItem()};
+    return presentItem();
 }
 
-std::optional<SentenceLine> MissingWordPass::presentItem()
+SentenceItem MissingWordPass::itemAt(int index) const
+{
+    const std::size_t at = std::size_t(index);
+    return SentenceItem{
+        index, m_state.sentenceStartList[at], m_state.wordList[at], m_state.sentenceEndList[at]};
+}
+
+std::optional<SentenceItem> MissingWordPass::presentItem()
 {
     if (!presentsItems())
         return std::nullopt;
@@ -45,69 +46,56 @@ std::optional<SentenceLine> MissingWordPass::presentItem()
         [this](int i) { return m_state.sentenceEndList[std::size_t(i)].isEmpty(); });
     if (!undone)
         return std::nullopt;
-    const int i = *undone;
-    m_state.itemIndex = i;
+    m_state.itemIndex = *undone;
+    m_wrongTry = false;
     // A pass reopened on its last item shows that one again without counting it twice, so
     // the count never passes the pass's limit.
     if (m_state.shownCount < m_state.itemLimit)
         ++m_state.shownCount;
-
-    const std::size_t at = std::size_t(i);
-    const QString &word = m_state.wordList[at];
-    return SentenceLine{i, m_state.sentenceStartList[at], u' ' + word,
-        u' ' + m_state.sentenceEndList[at], isHintItem(i) ? u"  "_s + word + u"..."_s : word};
+    return itemAt(m_state.itemIndex);
 }
 
 AnswerOutcome MissingWordPass::check(const QString &answerBox, const QString &openingBox)
 {
     AnswerOutcome outcome;
     outcome.collapsedAnswer = answerBox;
-    outcome.checkedAnswer = answerBox;
+    outcome.boxText = answerBox;
     if (!m_passRunning)
         return outcome;
 
-    outcome.collapsedAnswer = collapsedSpaces(answerBox, u"  ");
-    outcome.checkedAnswer = outcome.collapsedAnswer;
-    // An empty opening means the answer opens the sentence.
-    if (openingBox.isEmpty()) {
-        const CapitalizedText corrected = capitalizedFirst(outcome.collapsedAnswer);
-        outcome.checkedAnswer = corrected.text;
-        outcome.capitalWarning = corrected.wasSmall;
-    }
+    SentenceJudgement judgement
+        = judgeSentenceAnswer(m_state, m_state.itemIndex, answerBox, openingBox.isEmpty());
+    outcome.collapsedAnswer = judgement.collapsedAnswer;
+    outcome.boxText = judgement.boxText;
+    outcome.capitalWarning = judgement.capitalWarning;
+    outcome.answer = judgement.answer;
 
-    if (!isAnswerCorrect(m_state, m_state.itemIndex, outcome.checkedAnswer)) {
-        outcome.verdict = AnswerOutcome::Verdict::Rejected;
+    if (!judgement.accepted) {
+        outcome.verdict = Verdict::Rejected;
         // Only an item on show has a mistake to name; the inert window has none.
         if (presentsItems()) {
-            if (const auto diagnosis
-                = diagnoseSentenceAnswer(m_state.itemIndex, outcome.checkedAnswer))
-                outcome.diagnosis = diagnosis->text;
+            m_wrongTry = true;
+            outcome.diagnosis = std::move(judgement.diagnosis);
         }
         return outcome;
     }
     if (!presentsItems())
         return outcome;
 
-    const std::size_t at = std::size_t(m_state.itemIndex);
-    outcome.logLine = logLine(
-        m_state.sentenceStartList[at], outcome.checkedAnswer, m_state.sentenceEndList[at]);
-    m_state.sentenceEndList[at].clear();
+    outcome.verdict = m_wrongTry ? Verdict::AcceptedAfterWrongTry : Verdict::Accepted;
+    outcome.item = itemAt(m_state.itemIndex);
+    m_state.sentenceEndList[std::size_t(m_state.itemIndex)].clear();
     if (m_state.shownCount < m_state.itemLimit) {
-        outcome.verdict = AnswerOutcome::Verdict::Accepted;
+        outcome.advance = Advance::ItemDrawn;
         outcome.next = presentItem();
         return outcome;
     }
     // The window shows the end of the pass after this; nothing can answer in between.
-    outcome.verdict = AnswerOutcome::Verdict::PassComplete;
+    outcome.advance = Advance::Complete;
     m_state.shownCount = 0;
     m_state.itemLimit = 0;
     m_passRunning = false;
     return outcome;
-}
-
-QString MissingWordPass::solution() const
-{
-    return solutionText(m_state, m_state.itemIndex);
 }
 
 void MissingWordPass::switchToExtendedSet()
@@ -118,9 +106,9 @@ void MissingWordPass::switchToExtendedSet()
     m_passRunning = false;
 }
 
-void MissingWordPass::switchToSentences()
+void MissingWordPass::switchTo(Destination destination)
 {
-    m_exerciseCode = ExerciseCode::Sentences;
+    m_destination = destination;
     m_state.extendedMode = false;
     m_state.shownCount = 0;
     m_passRunning = false;

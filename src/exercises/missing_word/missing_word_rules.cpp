@@ -39,30 +39,61 @@ CapitalizedText capitalizedFirst(const QString &text)
     return result;
 }
 
-bool isAnswerCorrect(const MissingWordLists &lists, int index, const QString &answer)
+QStringList acceptedAnswers(const MissingWordLists &lists, int index)
 {
     if (index < 0 || index >= ItemCount)
-        return false;
+        return {};
     if (isPronounChoiceItem(index)) {
-        return std::any_of(AcceptedChoicePronouns.begin(), AcceptedChoicePronouns.end(),
-            [&](QStringView pronoun) { return answersMatch(answer, pronoun.toString()); });
+        QStringList pronouns;
+        for (const QStringView pronoun : AcceptedChoicePronouns)
+            pronouns.append(pronoun.toString());
+        return pronouns;
     }
-    return answersMatch(answer, lists.answerList[std::size_t(index)]);
+    return {lists.answerList[std::size_t(index)]};
 }
 
 QString solutionText(const MissingWordLists &lists, int index)
 {
-    if (index < 0 || index >= ItemCount)
-        return QString();
-    if (isPronounChoiceItem(index))
-        return ChoicePronounSolution.toString();
-    return lists.answerList[std::size_t(index)];
+    return acceptedAnswers(lists, index).join(u'/');
 }
+
+namespace
+{
+
+// A rest that is only the closing mark follows the word without a space.
+bool isBareEnding(QStringView rest)
+{
+    return rest == u"." || rest == u"?";
+}
+
+} // namespace
 
 QString logLine(const QString &sentenceStart, const QString &answer, const QString &sentenceEnd)
 {
-    const bool bare = sentenceEnd == u"." || sentenceEnd == u"?";
-    return sentenceStart + u' ' + trimSpaces(answer) + (bare ? sentenceEnd : u' ' + sentenceEnd);
+    return sentenceStart + u' ' + trimSpaces(answer)
+        + (isBareEnding(sentenceEnd) ? sentenceEnd : u' ' + sentenceEnd);
+}
+
+QString hintText(int index, const QString &word)
+{
+    return isHintItem(index) ? u"  "_s + word + u"..."_s : word;
+}
+
+QString spokenSentence(const QString &opening, const QString &rest, const QString &hint)
+{
+    const QString start = trimSpaces(opening);
+    const QString end = trimSpaces(rest);
+    if (start.isEmpty() && end.isEmpty())
+        return {};
+    QString sentence = start.isEmpty() ? u"gap"_s : start + u" gap"_s;
+    if (isBareEnding(end))
+        sentence += end;
+    else if (!end.isEmpty())
+        sentence += u' ' + end;
+    const QString shownHint = trimSpaces(hint);
+    if (!shownHint.isEmpty())
+        sentence += u" Hint: "_s + shownHint;
+    return sentence;
 }
 
 } // namespace zumpo

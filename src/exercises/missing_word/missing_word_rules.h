@@ -6,6 +6,7 @@
 #include "exercises/missing_word/missing_word_material.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace zumpo
@@ -25,15 +26,23 @@ struct CapitalizedText {
 // a capital. Characters without a capital form stay as they are.
 CapitalizedText capitalizedFirst(const QString &text);
 
-// The answer is right for the item: either accepted pronoun for the choice items, else the
-// expected answer; compared after outer spaces are removed, with composed letters equal.
-bool isAnswerCorrect(const MissingWordLists &lists, int index, const QString &answer);
+// The answers an item accepts, exactly: either pronoun for the choice items, else the
+// expected answer.
+QStringList acceptedAnswers(const MissingWordLists &lists, int index);
 
-// What Solution names for the item.
+// What Solution names for the item: its accepted answers, joined by "/".
 QString solutionText(const MissingWordLists &lists, int index);
 
 // The completed sentence for the log, without its line break: opening, a space, the
 // trimmed answer, then the rest; a bare "." or "?" follows the answer without a space.
 QString logLine(const QString &sentenceStart, const QString &answer, const QString &sentenceEnd);
+
+// What the hint label shows for an item: a suffix item's word followed by "...", after two
+// spaces; a pronoun item's (empty) word as it is.
+QString hintText(int index, const QString &word);
+
+// The sentence on the line with its gap, and the hint, as the answer box tells a screen
+// reader: "Nekünk nincs gap. Hint: kert...". Empty when the line holds no sentence.
+QString spokenSentence(const QString &opening, const QString &rest, const QString &hint);
 
 } // namespace zumpo

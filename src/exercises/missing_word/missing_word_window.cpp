@@ -1,8 +1,8 @@
 #include "exercises/missing_word/missing_word_window.h"
 
-#include "core/answer_text.h"
 #include "core/app_values.h"
 #include "core/destination.h"
+#include "exercises/missing_word/missing_word_rules.h"
 #include "text_entry/hungarian_key_filter.h"
 #include "ui/answer_feedback.h"
 #include "ui/controls.h"
@@ -39,6 +39,8 @@ ExerciseWindow::FrameDesign frameDesign()
 {
     ExerciseWindow::FrameDesign design;
     design.name = u"d4"_s;
+    design.exercise = Exercise::MissingWord;
+    design.switchesInPlace = true;
     design.clientWidth = 9225;
     design.clientHeight = 5880;
     design.background = Teal;
@@ -78,8 +80,9 @@ TextBox *makeSentenceBox(QWidget *parent, const QString &name, const QString &ac
 
 } // namespace
 
-MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
-    : ExerciseWindow(frameDesign(), parent), m_pass(state, app().currentExercise)
+MissingWordWindow::MissingWordWindow(
+    MissingWordState &state, Destination destination, QWidget *parent)
+    : ExerciseWindow(frameDesign(), parent), m_pass(state, destination)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
@@ -114,7 +117,8 @@ MissingWordWindow::MissingWordWindow(MissingWordState &state, QWidget *parent)
     answerBox->setCaretToEndOnFocus(true);
     HungarianKeyFilter::install(answerBox);
     addAnswerBox(answerBox);
-    answerBox->setSpokenContext([this] { return spokenSentence(); });
+    answerBox->setSpokenContext(
+        [this] { return spokenSentence(openingBox->text(), restBox->text(), hintLabel->text()); });
     restBox = makeSentenceBox(area, u"Text3"_s, u"Sentence rest"_s, 6000, 3135, Qt::AlignLeft);
     restBox->setReadOnly(true);
 
@@ -155,7 +159,7 @@ void MissingWordWindow::loadOwnSteps()
         titleLabel->setText(ExerciseTitle);
 }
 
-void MissingWordWindow::showMode(Destination destination)
+void MissingWordWindow::present(Destination destination)
 {
     if (destination == Destination::Exercise2) {
         gridButton(Grid2)->setEnabled(false);
@@ -171,81 +175,47 @@ void MissingWordWindow::afterHelp()
     answerBox->setFocus();
 }
 
-bool MissingWordWindow::switchInPlace(int gridIndex)
+void MissingWordWindow::resetForSwitch(Destination destination)
 {
-    if (gridIndex != Grid2)
-        return false;
-    switchToExercise2();
-    return true;
-}
-
-std::optional<Destination> MissingWordWindow::gridDestination(int gridIndex) const
-{
-    switch (gridIndex) {
-    case Grid1a:
-        return Destination::Exercise1a;
-    case Grid1b:
-        return Destination::Exercise1b;
-    case Grid1c:
-        return Destination::Exercise1c;
-    case Grid1ac:
-        return Destination::Exercise1ac;
-    case Grid4:
-        return Destination::Exercise4;
-    default:
-        // "&2" switches in place; the captionless buttons do nothing.
-        return std::nullopt;
-    }
+    m_pass.switchTo(destination);
+    enableGridButtons();
+    // Ready for exercise 2, as any other switch leaves its window.
+    startButton->setEnabled(true);
+    setStartCaption(startButton, false);
 }
 
 void MissingWordWindow::start()
 {
     nextButton->setEnabled(true);
     setDefaultButton(nextButton);
-    const PassStart pass = m_pass.start();
-    if (!pass.extended) {
-        presentItem(pass.item);
+    const bool extended = m_pass.extended();
+    const std::optional<SentenceItem> item = m_pass.start();
+    if (!extended) {
+        presentItem(item);
         plusInvitation->show();
         plusButton->show();
     } else {
         logBox->clear();
-        presentItem(pass.item);
+        presentItem(item);
     }
     // The focus leaves Start before Start is disabled, so it does not wander on.
     answerBox->setFocus();
     startButton->setEnabled(false);
 }
 
-void MissingWordWindow::presentItem(const std::optional<SentenceLine> &item)
+void MissingWordWindow::presentItem(const std::optional<SentenceItem> &item)
 {
     if (item) {
         openingBox->setText(item->opening);
-        restBox->setText(item->rest);
-        answerBox->setText(item->answer);
-        hintLabel->setText(item->hint);
+        restBox->setText(u' ' + item->rest);
+        answerBox->setText(u' ' + item->word);
+        hintLabel->setText(hintText(item->index, item->word));
     }
     // Also when the box has the focus already, the learner types behind its text.
     answerBox->setFocus();
     answerBox->putCaretAtEnd();
     if (m_pass.presentsItems())
         answerBox->reannounce();
-}
-
-QString MissingWordWindow::spokenSentence() const
-{
-    const QString opening = trimSpaces(openingBox->text());
-    const QString rest = trimSpaces(restBox->text());
-    if (opening.isEmpty() && rest.isEmpty())
-        return {};
-    QString sentence = opening.isEmpty() ? u"gap"_s : opening + u" gap"_s;
-    if (rest == u"." || rest == u"?")
-        sentence += rest;
-    else if (!rest.isEmpty())
-        sentence += u' ' + rest;
-    const QString hint = trimSpaces(hintLabel->text());
-    if (!hint.isEmpty())
-        sentence += u" Hint: "_s + hint;
-    return sentence;
 }
 
 void MissingWordWindow::checkAnswer()
@@ -255,8 +225,8 @@ void MissingWordWindow::checkAnswer()
     // capital.
     if (outcome.collapsedAnswer != answerBox->text())
         answerBox->setText(outcome.collapsedAnswer);
-    if (outcome.checkedAnswer != answerBox->text())
-        answerBox->setText(outcome.checkedAnswer);
+    if (outcome.boxText != answerBox->text())
+        answerBox->setText(outcome.boxText);
     if (outcome.capitalWarning) {
         messages().beep();
         if (!messages().showMessage(this, messageTitle(), CapitalWarning, MessageIcon::Exclamation))
@@ -264,19 +234,19 @@ void MissingWordWindow::checkAnswer()
     }
 
     switch (outcome.verdict) {
-    case AnswerOutcome::Verdict::Ignored:
+    case Verdict::NotChecked:
         return;
-    case AnswerOutcome::Verdict::Rejected:
+    case Verdict::Rejected:
         if (!showWrongAnswer(this, messageTitle(), outcome.diagnosis))
             return;
         answerBox->putCaretAtEnd();
         return;
-    case AnswerOutcome::Verdict::Accepted:
-    case AnswerOutcome::Verdict::PassComplete: {
+    case Verdict::Accepted:
+    case Verdict::AcceptedAfterWrongTry: {
         QTextCursor end(logBox->document());
         end.movePosition(QTextCursor::End);
-        end.insertText(outcome.logLine + CrLf);
-        if (outcome.verdict == AnswerOutcome::Verdict::Accepted)
+        end.insertText(logLine(outcome.item->opening, outcome.answer, outcome.item->rest) + CrLf);
+        if (outcome.advance == Advance::ItemDrawn)
             presentItem(outcome.next);
         else
             showPassEnd();
@@ -303,7 +273,8 @@ void MissingWordWindow::showPassEnd()
 
 void MissingWordWindow::showSolution()
 {
-    if (!showSolutionBox(this, messageTitle(), m_pass.solution(), MessageIcon::Information))
+    if (!showSolutionBox(this, messageTitle(), solutionText(m_pass.lists(), m_pass.solutionItem()),
+            MessageIcon::Information))
         return;
     answerBox->setFocus();
 }
@@ -316,19 +287,6 @@ void MissingWordWindow::switchToExtendedSet()
     startButton->setEnabled(true);
     plusInvitation->hide();
     plusButton->hide();
-}
-
-void MissingWordWindow::switchToExercise2()
-{
-    m_pass.switchToSentences();
-    app().currentExercise = m_pass.exerciseCode();
-    enableGridButtons();
-    gridButton(Grid2)->setEnabled(false);
-    hintLabel->show();
-    titleLabel->setText(ExerciseTitle);
-    // Ready for exercise 2, as any other switch leaves its window.
-    startButton->setEnabled(true);
-    setStartCaption(startButton, false);
 }
 
 void MissingWordWindow::enableGridButtons()

@@ -24,11 +24,12 @@ class MissingWordWindow : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    explicit MissingWordWindow(MissingWordState &state, QWidget *parent = nullptr);
+    // destination: exercise 2, or the menu's row "&3", which leaves the window inert.
+    MissingWordWindow(MissingWordState &state, Destination destination, QWidget *parent = nullptr);
 
-    // Presents the window for the exercise it was opened for: exercise 2 with its title and
-    // hint, or the menu's row "&3", which leaves the window inert.
-    void showMode(Destination destination);
+    // Presents the window for the exercise it was opened or switched for: exercise 2 with its
+    // title and hint, or the menu's row "&3".
+    void present(Destination destination) override;
 
     QPushButton *startButton = nullptr; // "&Start" / "&Restart"
     QPushButton *solutionButton = nullptr; // "So&lution"
@@ -46,23 +47,19 @@ public:
     void checkAnswer();
     void showSolution();
     void switchToExtendedSet();
-    void switchToExercise2();
 
 protected:
     QString captionAtLoad() const override;
     void loadOwnSteps() override;
     void afterHelp() override;
-    bool switchInPlace(int gridIndex) override;
-    std::optional<Destination> gridDestination(int gridIndex) const override;
+    // "&2": the window serves exercise 2 from now on, ready for a Start.
+    void resetForSwitch(Destination destination) override;
 
 private:
     // Puts an item on the sentence line, if there is one; the learner types behind the word.
-    void presentItem(const std::optional<SentenceLine> &item);
+    void presentItem(const std::optional<SentenceItem> &item);
     void showPassEnd();
     void enableGridButtons();
-    // The sentence on show with its gap, and the hint, as the answer box tells a screen
-    // reader: "Nekünk nincs gap. Hint: kert...".
-    QString spokenSentence() const;
 
     MissingWordPass m_pass;
 };

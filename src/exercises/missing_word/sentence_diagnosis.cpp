@@ -1,7 +1,7 @@
 #include "exercises/missing_word/sentence_diagnosis.h"
 
+#include "core/spelling_rules.h"
 #include "exercises/missing_word/missing_word_material.h"
-#include "exercises/missing_word/missing_word_rules.h"
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_diagnosis.h"
 
@@ -15,8 +15,8 @@ namespace zumpo
 namespace
 {
 
-// The suffix item as a drill item, its own answer the one accepted form.
-std::optional<PossessiveItem> suffixItem(int index)
+// The suffix item as a drill item, with its own accepted answer.
+std::optional<PossessiveItem> suffixItem(int index, const QStringList &accepted)
 {
     const MissingWordItem &material = MissingWordItems[std::size_t(index)];
     const int person = personOfSuffixItem(index);
@@ -37,30 +37,33 @@ std::optional<PossessiveItem> suffixItem(int index)
         for (int p = 1; p <= 3; ++p)
             item.forms[std::size_t(p - 1)] = {possessiveForm(item.noun, item.suffixClass, p)};
     }
-    item.forms[std::size_t(person - 1)] = {material.answer.toString()};
+    item.forms[std::size_t(person - 1)] = accepted;
     return item;
 }
 
-std::optional<AnswerDiagnosis> diagnosePronoun(int index, const QString &typed)
+struct PronounContext {
+    int index = 0;
+    const QString &answer;
+    const QStringList &accepted;
+};
+
+Diagnosis pronounAgreement(const PronounContext &c)
 {
-    const QString answer = diagnosedAnswer(capitalizedFirst(typed).text);
-    QStringList accepted;
-    if (isPronounChoiceItem(index)) {
-        for (const QStringView pronoun : AcceptedChoicePronouns)
-            accepted.append(pronoun.toString());
-    } else {
-        accepted.append(MissingWordItems[std::size_t(index)].answer.toString());
-    }
-    if (answer.isEmpty() || accepted.contains(answer))
-        return std::nullopt;
-    const PronounCue *cue = pronounCueOf(index);
-    if (cue && personOfPronoun(answer) != 0) {
-        return AnswerDiagnosis{DiagnosisKind::PronounAgreement,
-            u"The pronoun must agree with the possessive suffix in the sentence: look at \""_s
-                + cue->word.toString() + u"\"."_s};
-    }
-    return diagnoseSpelling(answer, accepted);
+    const PronounCue *cue = pronounCueOf(c.index);
+    if (!cue || personOfPronoun(c.answer) == 0)
+        return {};
+    return {Finding{SentenceKind::PronounAgreement,
+        u"The pronoun must agree with the possessive suffix in the sentence: look at \""_s
+            + cue->word.toString() + u"\"."_s,
+        differingSpan(c.answer, c.accepted)}};
 }
+
+// The order in which the mistakes of a pronoun are named.
+constexpr std::array<DiagnosisRule<PronounContext>, 3> PronounRules{
+    pronounAgreement,
+    accentsRule<PronounContext>,
+    capitalLettersRule<PronounContext>,
+};
 
 } // namespace
 
@@ -73,16 +76,16 @@ int personOfSuffixItem(int index)
     return personOfPronoun(space < 0 ? opening : opening.first(space));
 }
 
-std::optional<AnswerDiagnosis> diagnoseSentenceAnswer(int index, const QString &typed)
+Diagnosis diagnoseSentenceAnswer(int index, const QString &answer, const QStringList &accepted)
 {
-    if (index < 0 || index >= ItemCount)
-        return std::nullopt;
+    if (index < 0 || index >= ItemCount || answer.isEmpty())
+        return {};
     if (!isHintItem(index))
-        return diagnosePronoun(index, typed);
-    const std::optional<PossessiveItem> item = suffixItem(index);
+        return firstExplanation(PronounRules, PronounContext{index, answer, accepted});
+    const std::optional<PossessiveItem> item = suffixItem(index, accepted);
     if (!item)
-        return std::nullopt;
-    return diagnosePossessive(*item, typed);
+        return {};
+    return diagnosePossessive(*item, answer);
 }
 
 } // namespace zumpo

@@ -1,9 +1,7 @@
 #include "exercises/possessive_drill/drill_run.h"
 
-#include "core/answer_text.h"
-#include "core/destination.h"
 #include "core/random_choice.h"
-#include "exercises/possessive_drill/possessive_diagnosis.h"
+#include "exercises/possessive_drill/drill_judge.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,33 +9,28 @@ using namespace Qt::Literals::StringLiterals;
 namespace zumpo
 {
 
-namespace
+QString drillTitleTag(Destination destination)
 {
-
-// What the message title carries after a Start of each variant.
-QString titleTag(int exerciseCode)
-{
-    switch (exerciseCode) {
-    case ExerciseCode::Drill1a:
-        return u": 1a."_s;
-    case ExerciseCode::Drill1b:
-        return u": 1b."_s;
-    case ExerciseCode::Drill1c:
-        return u": 1c."_s;
-    case ExerciseCode::Drill1ac:
-        return u": 1a-c."_s;
-    default:
+    if (exerciseOf(destination) != Exercise::PossessiveDrill)
         return {};
-    }
+    return u": "_s + variantKey(destination) + u'.';
 }
 
-} // namespace
+DrillRun::DrillRun(DrillState &state, Destination destination)
+    : m_state(state), m_destination(destination)
+{
+}
 
-void DrillRun::load(const QString &msgTitle)
+void DrillRun::switchTo(Destination destination)
+{
+    reset();
+    m_destination = destination;
+}
+
+void DrillRun::load()
 {
     m_state.correctCount = 0;
     m_state.itemRow = 0;
-    m_state.drillTitle = msgTitle;
 }
 
 int DrillRun::lastRow() const
@@ -45,19 +38,17 @@ int DrillRun::lastRow() const
     return (m_state.plusMode ? NounRowCount : CoreRowCount) - 1;
 }
 
-DrillRun::Advance DrillRun::start(int exerciseCode, const QString &msgTitle)
+Advance DrillRun::start()
 {
     loadNounTable(m_state.nounTable);
     // Variants 1a to 1c keep one person for the run; 1a-c draws one for each item.
-    if (exerciseCode >= ExerciseCode::Drill1a && exerciseCode <= ExerciseCode::Drill1c)
-        m_state.person = exerciseCode - ExerciseCode::Drill1a + 1;
-    // The title carries the tag of the variant started last, and only that one.
-    m_state.drillTitle = msgTitle + titleTag(exerciseCode);
+    if (const int person = fixedPerson(m_destination))
+        m_state.person = person;
     m_state.itemTotal = lastRow() + 1;
-    return advance(exerciseCode);
+    return advance();
 }
 
-DrillRun::Advance DrillRun::advance(int exerciseCode)
+Advance DrillRun::advance()
 {
     const NounTable &table = m_state.nounTable;
     const std::optional<int> row = m_state.correctCount < m_state.itemTotal
@@ -68,49 +59,46 @@ DrillRun::Advance DrillRun::advance(int exerciseCode)
         m_itemOnShow = false;
         m_state.correctCount = 0;
         m_state.itemTotal = 0;
-        return Advance::RunComplete;
+        return Advance::Complete;
     }
 
     m_state.itemRow = *row;
     m_noun = table.noun(m_state.itemRow);
-    if (exerciseCode == ExerciseCode::Drill1ac)
+    if (m_destination == Destination::Exercise1ac)
         m_state.person = randomChoice(1, 3);
     m_state.expectedAnswer = generateAnswer(m_state.itemRow, m_state.person);
-    m_state.solution = solutionText(m_state.itemRow, m_state.person);
+    m_state.expectedRow = m_state.itemRow;
     m_itemOnShow = true;
     return Advance::ItemDrawn;
 }
 
-DrillRun::AnswerOutcome DrillRun::check(int exerciseCode, const QString &answerText)
+DrillRun::AnswerOutcome DrillRun::check(const QString &answerText)
 {
     AnswerOutcome outcome;
     // Outside a run there is no item to check.
-    if (!ExerciseCode::isDrill(exerciseCode) || !m_itemOnShow)
+    if (exerciseOf(m_destination) != Exercise::PossessiveDrill || !m_itemOnShow)
         return outcome;
 
-    m_state.learnerAnswer = trimSpaces(answerText);
-    if (!isAnswerAccepted(
-            m_state.itemRow, m_state.person, m_state.learnerAnswer, m_state.expectedAnswer)) {
+    Judgement judgement = judgeDrillAnswer(m_state.itemRow, m_state.person, answerText);
+    m_state.learnerAnswer = judgement.answer;
+    if (!judgement.accepted) {
         m_state.wrongFlag = true;
-        outcome.kind = AnswerOutcome::Kind::Rejected;
-        if (const auto diagnosis
-            = diagnoseDrillAnswer(m_state.itemRow, m_state.person, m_state.learnerAnswer))
-            outcome.diagnosis = diagnosis->text;
+        outcome.verdict = Verdict::Rejected;
+        outcome.diagnosis = std::move(judgement.diagnosis);
         return outcome;
     }
 
+    outcome.answer = judgement.answer;
     if (!m_state.wrongFlag) {
-        outcome.kind = AnswerOutcome::Kind::Accepted;
-        outcome.historyEntry = m_state.learnerAnswer + u"; "_s;
+        outcome.verdict = Verdict::Accepted;
         m_state.nounTable.emptyRow(m_state.itemRow);
         ++m_state.correctCount;
     } else {
         // The row stays in the set and may come again at once.
-        outcome.kind = AnswerOutcome::Kind::AcceptedAfterWrongTry;
-        outcome.historyEntry = m_state.learnerAnswer + u"*; "_s;
+        outcome.verdict = Verdict::AcceptedAfterWrongTry;
         m_state.wrongFlag = false;
     }
-    outcome.advance = advance(exerciseCode);
+    outcome.advance = advance();
     return outcome;
 }
 
@@ -127,6 +115,13 @@ void DrillRun::switchToExtendedSet()
 {
     reset();
     m_state.plusMode = true;
+}
+
+std::optional<DrillItem> DrillRun::solutionItem() const
+{
+    if (m_state.expectedRow < 0)
+        return std::nullopt;
+    return DrillItem{m_state.expectedRow, m_state.person};
 }
 
 } // namespace zumpo

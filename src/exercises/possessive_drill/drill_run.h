@@ -4,63 +4,68 @@
 //
 // - DrillRun owns the rules of a run over the DrillState that outlives the window: Start loads
 //   the lexicon, sets the variant's person and draws a row not yet mastered; an answer is
-//   checked and either rejected (the item stays) or accepted, at the first try (the row
-//   leaves the set) or after a wrong try (recorded with a star, the row stays); then the next
-//   item is drawn, or the run is complete. Plus and the variant buttons reset the run.
+//   judged once and either rejected (the item stays) or accepted, at the first try (the row
+//   leaves the set) or after a wrong try (the row stays); then the next item is drawn, or the
+//   run is complete. Plus and the variant buttons reset the run.
 // - DrillWindow turns what DrillRun returns into texts, focus, beeps and boxes. It has no rule
-//   of its own, and DrillRun has no widget, box or focus: its state is complete when it
-//   returns, before the window shows anything.
+//   of its own, and DrillRun has no widget, box, focus or display text: its state is complete
+//   when it returns, before the window shows anything.
 //
 // An answer flows so: Enter presses Next -> DrillWindow::checkAnswer() hands the answer box's
-// text and the exercise code to check() -> the AnswerOutcome says rejected (the window beeps
-// and shows the wrong-answer box) or accepted with its history entry and what comes next (the
-// window records the entry, then shows the next item or the completion box).
+// text to check() -> judgeDrillAnswer() -> the AnswerOutcome's verdict says rejected (the
+// window beeps and shows the wrong-answer box with the diagnosis) or accepted, with the
+// answer as checked and what comes next (the window adds the answer to the history, a star
+// after a wrong try, then shows the next item or the completion box).
 
+#include "core/destination.h"
+#include "core/judgement.h"
+#include "core/verdict.h"
 #include "exercises/possessive_drill/drill_state.h"
 
 #include <QString>
+#include <optional>
 
 namespace zumpo
 {
 
+// What the title of the drill's boxes carries after a Start of a variant: ": 1a." and so on.
+QString drillTitleTag(Destination destination);
+
+// One item of the drill: a lexicon row and the person asked for.
+struct DrillItem {
+    int row = 0;
+    int person = 1;
+};
+
 class DrillRun
 {
 public:
-    // What follows Start or an accepted answer.
-    enum class Advance {
-        ItemDrawn, // a new item is on show
-        RunComplete, // every row of the set is mastered; the counts are back at 0
-    };
-
     struct AnswerOutcome {
-        enum class Kind {
-            NotChecked, // no item on show, or not a drill code: nothing happened
-            Rejected, // the item stays, with its wrong try remembered
-            Accepted, // right at the first try: the row left the set
-            AcceptedAfterWrongTry, // right after a wrong try: the row stays in the set
-        };
-        Kind kind = Kind::NotChecked;
-        // Accepted: what the history gains, such as "házunk; " or "ablakunk*; ".
-        QString historyEntry;
-        // Accepted: the next item, or the end of the run.
+        Verdict verdict = Verdict::NotChecked;
+        // Rejected: what is wrong with the answer, when it can be told.
+        Diagnosis diagnosis;
+        // Accepted: the answer as checked, and the next item or the end of the run.
+        QString answer;
         Advance advance = Advance::ItemDrawn;
-        // Rejected: what is wrong with the answer, shown under the wrong-answer text; may be
-        // empty.
-        QString diagnosis;
     };
 
-    explicit DrillRun(DrillState &state) : m_state(state) { }
+    // destination: the variant the window was opened for, 1a to 1a-c.
+    DrillRun(DrillState &state, Destination destination);
 
-    // The window's load: resets the count, the row and the message title, nothing else, so a
-    // reopened window keeps the set, the wrong try and the last item of the run it left.
-    void load(const QString &msgTitle);
+    Destination destination() const { return m_destination; }
+    // A variant button: the run is reset and the window now drills this variant.
+    void switchTo(Destination destination);
 
-    // Start and Restart: the whole lexicon again, the person and title tag of the variant, and
-    // the first item of the core set or, after Plus, of the extended set.
-    Advance start(int exerciseCode, const QString &msgTitle);
+    // The window's load: resets the count and the row, nothing else, so a reopened window
+    // keeps the set, the wrong try and the last item of the run it left.
+    void load();
 
-    // Next: checks the answer box's text against the item on show.
-    AnswerOutcome check(int exerciseCode, const QString &answerText);
+    // Start and Restart: the whole lexicon again, the person of the variant, and the first
+    // item of the core set or, after Plus, of the extended set.
+    Advance start();
+
+    // Next: judges the answer box's text against the item on show.
+    AnswerOutcome check(const QString &answerText);
 
     // Plus and the variant buttons end the run; the wrong try, the person and the expected
     // answer of the abandoned item stay.
@@ -72,19 +77,19 @@ public:
     // The noun and person of the item on show.
     const QString &noun() const { return m_noun; }
     int person() const { return m_state.person; }
-    // What Solution shows for the item.
-    const QString &solution() const { return m_state.solution; }
-    // The title of the window's message boxes.
-    const QString &title() const { return m_state.drillTitle; }
+    // The item whose answer Solution shows: the last drawn, also after a reset; none before
+    // the first draw.
+    std::optional<DrillItem> solutionItem() const;
 
     const DrillState &state() const { return m_state; }
 
 private:
     // The last row of the set being drilled: 47 in the core set, 218 in the extended set.
     int lastRow() const;
-    Advance advance(int exerciseCode);
+    Advance advance();
 
     DrillState &m_state;
+    Destination m_destination;
     // Lives with the window: a reopened window has no item on show until Start.
     bool m_itemOnShow = false;
     QString m_noun;

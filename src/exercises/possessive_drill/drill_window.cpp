@@ -9,15 +9,14 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/message_service.h"
+#include "ui/svg_picture.h"
 #include "ui/text_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTextCursor>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,6 +31,8 @@ ExerciseWindow::FrameDesign frameDesign()
 {
     ExerciseWindow::FrameDesign design;
     design.name = u"d1"_s;
+    design.exercise = Exercise::PossessiveDrill;
+    design.switchesInPlace = true;
     design.clientWidth = 9210;
     design.clientHeight = 5880;
     design.background = QColor(0, 128, 128);
@@ -62,7 +63,7 @@ struct VariantLook {
     QString hint;
 };
 
-const VariantLook *variantLook(int exerciseCode)
+const VariantLook *variantLook(Destination destination)
 {
     static const std::array<VariantLook, 4> looks{{
         {u"1a."_s, u"-nk/-unk/-ünk"_s},
@@ -70,20 +71,33 @@ const VariantLook *variantLook(int exerciseCode)
         {u"1c."_s, u"-uk/-juk/-ük/-jük"_s},
         {u"1a-c."_s, QString()},
     }};
-    if (!ExerciseCode::isDrill(exerciseCode))
+    switch (destination) {
+    case Destination::Exercise1a:
+        return &looks[0];
+    case Destination::Exercise1b:
+        return &looks[1];
+    case Destination::Exercise1c:
+        return &looks[2];
+    case Destination::Exercise1ac:
+        return &looks[3];
+    default:
         return nullptr;
-    return &looks[std::size_t(exerciseCode - ExerciseCode::Drill1a)];
+    }
 }
 
-// The grid slots of the first row choose the variants, in the order of their codes.
-int variantCode(int gridSlot)
+// The grid button that chooses a variant: the first row, in the order of the variants.
+int variantSlot(Destination destination)
 {
-    return ExerciseCode::Drill1a + (gridSlot - Grid1a);
-}
-
-int variantSlot(int exerciseCode)
-{
-    return Grid1a + (exerciseCode - ExerciseCode::Drill1a);
+    switch (destination) {
+    case Destination::Exercise1b:
+        return Grid1b;
+    case Destination::Exercise1c:
+        return Grid1c;
+    case Destination::Exercise1ac:
+        return Grid1ac;
+    default:
+        return Grid1a;
+    }
 }
 
 const QString CompletionText
@@ -91,16 +105,12 @@ const QString CompletionText
 const QString PlusInvitation
     = u" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"_s;
 
-// Drawn at twice the picture box's size, so it stays sharp when stretched or on a HiDPI screen.
-QPixmap personPixmap(int person)
+// Drawn larger than the picture box, so it stays sharp when stretched or on a HiDPI screen.
+QPixmap personPixmap(int person, const QLabel *box)
 {
     const int side = 2 * twips(735);
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::white);
-    QSvgRenderer renderer(u":/drill/person%1.svg"_s.arg(person));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
+    return svgPixmap(u":/drill/person%1.svg"_s.arg(person),
+        sharpSize(QSize(side, side), box->size(), box->devicePixelRatioF()), Qt::white);
 }
 
 QLabel *makeImage(QWidget *parent, const QString &name, int left, int person)
@@ -108,17 +118,17 @@ QLabel *makeImage(QWidget *parent, const QString &name, int left, int person)
     auto *image = new QLabel(parent);
     image->setObjectName(name);
     image->setScaledContents(true);
-    image->setPixmap(personPixmap(person));
     image->setAccessibleName(u"Person %1"_s.arg(person));
     placeTwips(image, left, 4800, 480, 480);
+    image->setPixmap(personPixmap(person, image));
     image->hide();
     return image;
 }
 
 } // namespace
 
-DrillWindow::DrillWindow(DrillState &state, QWidget *parent)
-    : ExerciseWindow(frameDesign(), parent), m_run(state)
+DrillWindow::DrillWindow(DrillState &state, Destination destination, QWidget *parent)
+    : ExerciseWindow(frameDesign(), parent), m_run(state, destination)
 {
     QWidget *area = client();
     const QFont buttonFont = designFont(u"MS Sans Serif", 9.75);
@@ -218,12 +228,13 @@ QString DrillWindow::captionAtLoad() const
 void DrillWindow::loadOwnSteps()
 {
     titleLabel->setText(u"Put in the correct possesive suffixes."_s);
-    m_run.load(app().msgTitle);
+    m_run.load();
+    m_title = app().msgTitle;
 }
 
 QString DrillWindow::messageTitle() const
 {
-    return m_run.title();
+    return m_title;
 }
 
 void DrillWindow::afterLegendShown()
@@ -232,43 +243,25 @@ void DrillWindow::afterLegendShown()
         answerBox->setFocus();
 }
 
-std::optional<Destination> DrillWindow::gridDestination(int gridIndex) const
+void DrillWindow::resetForSwitch(Destination destination)
 {
-    switch (gridIndex) {
-    case Grid2:
-        return Destination::Exercise2;
-    case Grid4:
-        return Destination::Exercise4;
-    default:
-        // The first row switches the variant in place; the captionless buttons do nothing.
-        return std::nullopt;
-    }
-}
-
-bool DrillWindow::switchInPlace(int gridIndex)
-{
-    if (gridIndex < Grid1a || gridIndex > Grid1ac)
-        return false;
     enableVariantButtons();
     showReset();
-    m_run.reset();
-    app().currentExercise = variantCode(gridIndex);
-    showVariant(app().currentExercise);
-    return true;
+    m_run.switchTo(destination);
 }
 
-void DrillWindow::showVariant(int exerciseCode)
+void DrillWindow::present(Destination destination)
 {
-    if (!ExerciseCode::isDrill(exerciseCode))
+    if (!variantLook(destination))
         return;
     // The variant on show is the one its grid button would choose.
-    gridButton(variantSlot(exerciseCode))->setEnabled(false);
-    showVariantLook(exerciseCode);
+    gridButton(variantSlot(destination))->setEnabled(false);
+    showVariantLook(destination);
 }
 
-void DrillWindow::showVariantLook(int exerciseCode)
+void DrillWindow::showVariantLook(Destination destination)
 {
-    const VariantLook *look = variantLook(exerciseCode);
+    const VariantLook *look = variantLook(destination);
     if (!look)
         return;
     variantTag->setText(look->tag);
@@ -307,10 +300,11 @@ void DrillWindow::start()
     suffixHint->show();
     personPicture->hide();
 
-    const int code = app().currentExercise;
-    const DrillRun::Advance advance = m_run.start(code, app().msgTitle);
-    showVariantLook(code);
-    if (advance == DrillRun::Advance::RunComplete) {
+    const Advance advance = m_run.start();
+    // The title carries the tag of the variant started last, and only that one.
+    m_title = app().msgTitle + drillTitleTag(m_run.destination());
+    showVariantLook(m_run.destination());
+    if (advance == Advance::Complete) {
         showCompletion();
         return;
     }
@@ -336,7 +330,7 @@ void DrillWindow::showItem()
 
 void DrillWindow::showCompletion()
 {
-    if (!messages().showMessage(this, m_run.title(), CompletionText, MessageIcon::Critical))
+    if (!messages().showMessage(this, m_title, CompletionText, MessageIcon::Critical))
         return;
     nextButton->setEnabled(false);
     startButton->setEnabled(true);
@@ -362,22 +356,23 @@ void DrillWindow::showPersonPicture(int person)
 
 void DrillWindow::checkAnswer()
 {
-    using Kind = DrillRun::AnswerOutcome::Kind;
-    const DrillRun::AnswerOutcome outcome = m_run.check(app().currentExercise, answerBox->text());
-    switch (outcome.kind) {
-    case Kind::NotChecked:
+    const DrillRun::AnswerOutcome outcome = m_run.check(answerBox->text());
+    switch (outcome.verdict) {
+    case Verdict::NotChecked:
         return;
-    case Kind::Rejected:
+    case Verdict::Rejected:
         // The answer box keeps the learner's text for correction; nothing follows the box.
-        static_cast<void>(showWrongAnswer(this, m_run.title(), outcome.diagnosis));
+        static_cast<void>(showWrongAnswer(this, m_title, outcome.diagnosis));
         return;
-    case Kind::Accepted:
-    case Kind::AcceptedAfterWrongTry:
-        appendHistory(outcome.historyEntry);
+    case Verdict::Accepted:
+    case Verdict::AcceptedAfterWrongTry:
+        // An answer that needed a second try carries a star.
+        appendHistory(outcome.answer
+            + (outcome.verdict == Verdict::AcceptedAfterWrongTry ? u"*; "_s : u"; "_s));
         answerBox->clear();
         nounLabel->clear();
         answerBox->setFocus();
-        if (outcome.advance == DrillRun::Advance::RunComplete)
+        if (outcome.advance == Advance::Complete)
             showCompletion();
         else
             showItem();
@@ -394,9 +389,10 @@ void DrillWindow::appendHistory(const QString &text)
 
 void DrillWindow::showSolution()
 {
+    const std::optional<DrillItem> item = m_run.solutionItem();
+    const QString solution = item ? solutionText(item->row, item->person) : QString();
     // Nothing follows the box.
-    static_cast<void>(
-        showSolutionBox(this, m_run.title(), m_run.solution(), MessageIcon::Exclamation));
+    static_cast<void>(showSolutionBox(this, m_title, solution, MessageIcon::Exclamation));
 }
 
 void DrillWindow::switchToExtendedSet()

@@ -22,7 +22,8 @@ class DrillWindow : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    explicit DrillWindow(DrillState &state, QWidget *parent = nullptr);
+    // destination: the variant it opens for, 1a to 1a-c.
+    DrillWindow(DrillState &state, Destination destination, QWidget *parent = nullptr);
 
     QPushButton *startButton = nullptr; // "&Start", later "&Restart"
     QPushButton *solutionButton = nullptr; // "S&olution"
@@ -46,9 +47,12 @@ public:
     void showSolution(); // Solution
     void switchToExtendedSet(); // Plus
 
-    // Presents the variant of a drill's exercise code (1a, 1b, 1c, 1a-c): its tag, its suffix
-    // hint or the person picture, and its grid button disabled.
-    void showVariant(int exerciseCode);
+    // Presents a variant (1a, 1b, 1c, 1a-c): its tag, its suffix hint or the person picture,
+    // and its grid button disabled.
+    void present(Destination destination) override;
+
+    // The title of the window's boxes: the message title, then the tag of the variant started.
+    QString messageTitle() const override;
 
     // An item is on show from Start until the run completes or is reset.
     bool itemOnShow() const { return m_run.itemOnShow(); }
@@ -56,10 +60,9 @@ public:
 protected:
     QString captionAtLoad() const override;
     void loadOwnSteps() override;
-    QString messageTitle() const override;
     void afterLegendShown() override;
-    bool switchInPlace(int gridIndex) override;
-    std::optional<Destination> gridDestination(int gridIndex) const override;
+    // A variant button: the run ends as Plus ends it, every variant button enabled again.
+    void resetForSwitch(Destination destination) override;
 
 private:
     // What the run has drawn: the noun in the answer box and the label, the person picture.
@@ -70,13 +73,16 @@ private:
     // and its invitation shown again.
     void showReset();
     void enableVariantButtons();
-    void showVariantLook(int exerciseCode);
+    void showVariantLook(Destination destination);
     void showPersonPicture(int person);
     void appendHistory(const QString &text);
     // The noun on show and its person, as the answer box tells a screen reader.
     QString spokenItem() const;
 
     DrillRun m_run;
+    // The title of the window's boxes: the message title, with the tag of the variant started
+    // last once a variant has been started in this opening.
+    QString m_title;
 };
 
 } // namespace zumpo

@@ -1,5 +1,6 @@
 #include "exercises/possessive_drill/possessive_diagnosis.h"
 
+#include "core/spelling_rules.h"
 #include "exercises/possessive_drill/noun_table.h"
 
 #include <QList>
@@ -132,9 +133,160 @@ QString quoted(const QString &text)
     return u'"' + text + u'"';
 }
 
-struct Candidate {
-    QString form;
-    AnswerDiagnosis diagnosis;
+// What every rule reads of one item and answer, worked out once.
+struct PossessiveContext {
+    const PossessiveItem &item;
+    const QString &answer;
+    const QStringList &accepted;
+    Stem dictionaryStem;
+    Stem stem;
+    QString stemText;
+    QString nounText; // the noun in quotes
+    // The suffixes the table gives the asked person, for any class.
+    const QList<QStringView> &column;
+    // The accepted forms that are the stem with a suffix of the table: the rules undo one step.
+    QList<QStringView> targets;
+    // Accepted forms of both harmonies ("fotel"): no harmony can be named.
+    bool mixedHarmony = false;
+
+    PossessiveContext(const PossessiveItem &item, const QString &answer)
+        : item(item),
+          answer(answer),
+          accepted(item.forms[slot(item.person)]),
+          dictionaryStem(lengthenFinalVowel(item.noun)),
+          stem(applyStemChange(item.noun, item.person, dictionaryStem)),
+          stemText(stem.toString()),
+          nounText(quoted(item.noun.toString())),
+          column(suffixesOfPersons()[slot(item.person)])
+    {
+        for (const QString &form : accepted) {
+            if (!form.startsWith(stemText))
+                continue;
+            const QStringView rest = QStringView(form).sliced(stemText.size());
+            for (const QStringView suffix : column) {
+                if (suffix == rest && !targets.contains(suffix))
+                    targets.append(suffix);
+            }
+        }
+        for (const QStringView target : targets)
+            mixedHarmony = mixedHarmony || harmonyOf(target) != harmonyOf(targets.front());
+    }
+
+    // The answer is form, which the item does not accept: the mistake is named so.
+    bool is(const QString &form) const { return form == answer && !accepted.contains(form); }
+
+    Diagnosis named(FindingKind kind, const QString &text) const
+    {
+        return {Finding{kind, text, differingSpan(answer, accepted)}};
+    }
+};
+
+Diagnosis stemChange(const PossessiveContext &c)
+{
+    const QString dictionaryText = c.dictionaryStem.toString();
+    if (dictionaryText == c.stemText)
+        return {};
+    for (const QStringView target : c.targets) {
+        if (c.is(dictionaryText + target)) {
+            return c.named(PossessiveKind::StemChange,
+                u"The stem changes before this suffix: "_s + quoted(c.stemText + u'-') + u", not "_s
+                    + quoted(dictionaryText + u'-') + u'.');
+        }
+    }
+    return {};
+}
+
+Diagnosis lengthening(const PossessiveContext &c)
+{
+    if (c.stem.lengthened.isNull())
+        return {};
+    const QChar last = c.item.noun.back();
+    for (const QStringView target : c.targets) {
+        if (c.is(c.stem.kept.toString() + last + target)) {
+            return c.named(PossessiveKind::Lengthening,
+                u"The final "_s + quoted(QString(last)) + u" of "_s + c.nounText + u" becomes "_s
+                    + quoted(QString(c.stem.lengthened)) + u" before the suffix."_s);
+        }
+    }
+    return {};
+}
+
+Diagnosis thirdPersonJ(const PossessiveContext &c)
+{
+    // With two accepted forms one of them may have the other j ("narancslevük").
+    if (c.item.person != 3 || c.accepted.size() != 1)
+        return {};
+    for (const QStringView target : c.targets) {
+        for (const QStringView other : c.column) {
+            if (isJCounterpart(target, other) && c.is(c.stemText + other)) {
+                return c.named(PossessiveKind::ThirdPersonJ,
+                    c.nounText + u" takes the 3rd person plural suffix "_s
+                        + (hasJ(target) ? u"with j."_s : u"without j."_s));
+            }
+        }
+    }
+    return {};
+}
+
+Diagnosis vowelHarmony(const PossessiveContext &c)
+{
+    if (c.mixedHarmony)
+        return {};
+    for (const QStringView target : c.targets) {
+        for (const QStringView other : c.column) {
+            if (isHarmonyCounterpart(target, other) && c.is(c.stemText + other)) {
+                return c.named(PossessiveKind::VowelHarmony,
+                    u"Vowel harmony: "_s + c.nounText + u" takes "_s
+                        + (harmonyOf(target) == Harmony::Back ? u"back"_s : u"front"_s)
+                        + u"-vowel suffixes: "_s + vowelsOf(target) + u", not "_s + vowelsOf(other)
+                        + u'.');
+            }
+        }
+    }
+    return {};
+}
+
+Diagnosis linkingVowel(const PossessiveContext &c)
+{
+    for (const QStringView target : c.targets) {
+        for (const QStringView other : c.column) {
+            if (isLinkingCounterpart(target, other) && c.is(c.stemText + other)) {
+                return c.named(PossessiveKind::LinkingVowel,
+                    u"Check the linking vowel: in the 2nd person plural "_s + c.nounText
+                        + u" takes "_s + quoted(QString(firstVowel(target))) + u", not "_s
+                        + quoted(QString(firstVowel(other))) + u'.');
+            }
+        }
+    }
+    return {};
+}
+
+Diagnosis otherPerson(const PossessiveContext &c)
+{
+    for (Person other = 1; other <= 3; ++other) {
+        if (other == c.item.person)
+            continue;
+        for (const QString &form : c.item.forms[slot(other)]) {
+            if (c.is(form)) {
+                return c.named(PossessiveKind::OtherPerson,
+                    u"That is the form for the "_s + personName(other) + u". The "_s
+                        + personName(c.item.person) + u" is asked for here."_s);
+            }
+        }
+    }
+    return {};
+}
+
+// The order in which mistakes are named.
+constexpr std::array<DiagnosisRule<PossessiveContext>, 8> PossessiveRules{
+    stemChange,
+    lengthening,
+    thirdPersonJ,
+    vowelHarmony,
+    linkingVowel,
+    otherPerson,
+    accentsRule<PossessiveContext>,
+    capitalLettersRule<PossessiveContext>,
 };
 
 } // namespace
@@ -153,16 +305,6 @@ QString personName(Person person)
     }
 }
 
-QStringList acceptedForms(int row, Person person)
-{
-    QStringList forms;
-    for (const QStringView form : acceptedFormsOf(row, person))
-        forms.append(form.toString());
-    if (forms.isEmpty())
-        forms.append(generateAnswer(row, person));
-    return forms;
-}
-
 PossessiveItem drillItem(int row, Person person)
 {
     PossessiveItem item;
@@ -177,115 +319,11 @@ PossessiveItem drillItem(int row, Person person)
     return item;
 }
 
-std::optional<AnswerDiagnosis> diagnosePossessive(const PossessiveItem &item, const QString &typed)
+Diagnosis diagnosePossessive(const PossessiveItem &item, const QString &answer)
 {
-    if (!validPerson(item.person) || item.noun.isEmpty())
-        return std::nullopt;
-    const QString answer = diagnosedAnswer(typed);
-    const QStringList &accepted = item.forms[slot(item.person)];
-    if (answer.isEmpty() || accepted.contains(answer))
-        return std::nullopt;
-
-    const QStringView noun = item.noun;
-    const Stem dictionaryStem = lengthenFinalVowel(noun);
-    const Stem stem = applyStemChange(noun, item.person, dictionaryStem);
-    const QString stemText = stem.toString();
-    const QList<QStringView> &column = suffixesOfPersons()[slot(item.person)];
-
-    // The accepted forms that are the stem with a suffix of the table: the rules undo one step.
-    QList<QStringView> targets;
-    for (const QString &form : accepted) {
-        if (!form.startsWith(stemText))
-            continue;
-        const QStringView rest = QStringView(form).sliced(stemText.size());
-        for (const QStringView suffix : column) {
-            if (suffix == rest && !targets.contains(suffix))
-                targets.append(suffix);
-        }
-    }
-    bool mixedHarmony = false;
-    for (const QStringView target : targets)
-        mixedHarmony = mixedHarmony || harmonyOf(target) != harmonyOf(targets.front());
-
-    QList<Candidate> candidates;
-    const auto add = [&](const QString &form, DiagnosisKind kind, const QString &text) {
-        candidates.append(Candidate{form, AnswerDiagnosis{kind, text}});
-    };
-    const QString nounText = quoted(noun.toString());
-    const QString dictionaryText = dictionaryStem.toString();
-    if (dictionaryText != stemText) {
-        for (const QStringView target : targets) {
-            add(QString(dictionaryText + target), DiagnosisKind::StemChange,
-                QString(u"The stem changes before this suffix: "_s
-                    + quoted(QString(stemText + u'-')) + u", not "_s
-                    + quoted(QString(dictionaryText + u'-')) + u'.'));
-        }
-    }
-    if (!stem.lengthened.isNull()) {
-        for (const QStringView target : targets) {
-            add(QString(stem.kept.toString() + noun.back() + target), DiagnosisKind::Lengthening,
-                QString(u"The final "_s + quoted(QString(noun.back())) + u" of "_s + nounText
-                    + u" becomes "_s + quoted(QString(stem.lengthened))
-                    + u" before the suffix."_s));
-        }
-    }
-    // With two accepted forms one of them may have the other j ("narancslevük").
-    if (item.person == 3 && accepted.size() == 1) {
-        for (const QStringView target : targets) {
-            for (const QStringView other : column) {
-                if (!isJCounterpart(target, other))
-                    continue;
-                add(QString(stemText + other), DiagnosisKind::ThirdPersonJ,
-                    QString(nounText + u" takes the 3rd person plural suffix "_s
-                        + (hasJ(target) ? u"with j."_s : u"without j."_s)));
-            }
-        }
-    }
-    if (!mixedHarmony) {
-        for (const QStringView target : targets) {
-            for (const QStringView other : column) {
-                if (!isHarmonyCounterpart(target, other))
-                    continue;
-                add(QString(stemText + other), DiagnosisKind::VowelHarmony,
-                    QString(u"Vowel harmony: "_s + nounText + u" takes "_s
-                        + (harmonyOf(target) == Harmony::Back ? u"back"_s : u"front"_s)
-                        + u"-vowel suffixes: "_s + vowelsOf(target) + u", not "_s + vowelsOf(other)
-                        + u'.'));
-            }
-        }
-    }
-    for (const QStringView target : targets) {
-        for (const QStringView other : column) {
-            if (!isLinkingCounterpart(target, other))
-                continue;
-            add(QString(stemText + other), DiagnosisKind::LinkingVowel,
-                QString(u"Check the linking vowel: in the 2nd person plural "_s + nounText
-                    + u" takes "_s + quoted(QString(firstVowel(target))) + u", not "_s
-                    + quoted(QString(firstVowel(other))) + u'.'));
-        }
-    }
-    for (Person other = 1; other <= 3; ++other) {
-        if (other == item.person)
-            continue;
-        for (const QString &form : item.forms[slot(other)]) {
-            add(QString(form), DiagnosisKind::OtherPerson,
-                QString(u"That is the form for the "_s + personName(other) + u". The "_s
-                    + personName(item.person) + u" is asked for here."_s));
-        }
-    }
-
-    for (const Candidate &candidate : candidates) {
-        if (candidate.form == answer && !accepted.contains(candidate.form))
-            return candidate.diagnosis;
-    }
-    return diagnoseSpelling(answer, accepted);
-}
-
-std::optional<AnswerDiagnosis> diagnoseDrillAnswer(int row, Person person, const QString &typed)
-{
-    if (row < 0 || row >= NounRowCount || !validPerson(person))
-        return std::nullopt;
-    return diagnosePossessive(drillItem(row, person), typed);
+    if (!validPerson(item.person) || item.noun.isEmpty() || answer.isEmpty())
+        return {};
+    return firstExplanation(PossessiveRules, PossessiveContext(item, answer));
 }
 
 } // namespace zumpo

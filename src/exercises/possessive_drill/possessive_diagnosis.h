@@ -1,25 +1,35 @@
 #pragma once
 
-// Which single rule of the possessive forms a wrong answer missed. The candidates are built
-// from the generator's own steps and tables for the item (lengthening, stem changes, the
-// suffixes of the class, the accepted alternatives), each with one rule undone; an answer
-// that equals one of them is named by that rule. The rules are tried in a fixed order, so an
-// answer that fits two ("pohárunk": the stem change and the accents) is named by the first:
-// stem change, lengthening, j, vowel harmony, linking vowel, person, accents, capital letters.
+// Which rule of the possessive forms a wrong answer missed; shared by the drill and by the
+// suffix items of exercise 2. Each rule builds, from the generator's own steps and tables for
+// the item (lengthening, stem changes, the suffixes of the class, the accepted alternatives),
+// the forms that undo its one step, and names the answer that equals one of them. The rules
+// are tried in the order of PossessiveRules, which is the order in which mistakes are named:
+// an answer that fits two ("pohárunk": the stem change and the accents) is named by the
+// first. The spelling rules of every exercise come last.
 //
 // The vowel harmony named is the suffix class's, not a count of the noun's vowels.
 
-#include "core/answer_diagnosis.h"
+#include "core/judgement.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
-#include <optional>
 
 namespace zumpo
 {
+
+namespace PossessiveKind
+{
+inline constexpr FindingKind StemChange{u"stem-change"}; // the dictionary stem where it changes
+inline constexpr FindingKind Lengthening{u"lengthening"}; // a final a or e kept before the suffix
+inline constexpr FindingKind ThirdPersonJ{u"j"}; // -uk for -juk and the reverse
+inline constexpr FindingKind VowelHarmony{u"harmony"}; // a suffix of the other harmony
+inline constexpr FindingKind LinkingVowel{u"linking-vowel"}; // -otok for -atok, -etek for -ötök
+inline constexpr FindingKind OtherPerson{u"other-person"}; // the right form of another person
+} // namespace PossessiveKind
 
 // One item: a noun of a suffix class, the person asked for and the forms that count for
 // each person (the asked person's forms are the accepted ones, the others' name the person).
@@ -33,14 +43,9 @@ struct PossessiveItem {
 // The item of a lexicon row: the forms are the generator's, alternatives included.
 PossessiveItem drillItem(int row, Person person);
 
-// The forms that count for a row and person: the accepted alternatives, or the expected answer.
-QStringList acceptedForms(int row, Person person);
-
-// typed as the learner left it; it is trimmed and composed as the acceptance does.
-std::optional<AnswerDiagnosis> diagnosePossessive(const PossessiveItem &item, const QString &typed);
-
-// The drill's item: row 0..218 of the lexicon, person 1..3.
-std::optional<AnswerDiagnosis> diagnoseDrillAnswer(int row, Person person, const QString &typed);
+// answer as the judge checked it (trimmed, composed) and found it wrong; an accepted form
+// has no mistake to name.
+Diagnosis diagnosePossessive(const PossessiveItem &item, const QString &answer);
 
 // "1st person plural (our)", "2nd person plural (your, of several of you)", "3rd person
 // plural (their)": the main menu's words and their plain English.

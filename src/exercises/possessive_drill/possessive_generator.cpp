@@ -1,6 +1,5 @@
 #include "exercises/possessive_drill/possessive_generator.h"
 
-#include "core/answer_text.h"
 #include "exercises/possessive_drill/noun_table.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -193,31 +192,24 @@ QString possessiveForm(QStringView noun, int nounClass, Person person, int row)
     return composeAnswer(row, person, stem, suffixes);
 }
 
-bool isAnswerAccepted(
-    int row, Person person, const QString &learnerAnswer, const QString &expectedAnswer)
+QStringList acceptedForms(int row, Person person)
 {
-    const std::span<const QStringView> forms = acceptedFormsOf(row, person);
-    if (forms.empty())
-        return answersMatch(learnerAnswer, expectedAnswer);
-    for (const QStringView form : forms) {
-        if (answersMatch(learnerAnswer, form.toString()))
-            return true;
-    }
-    return false;
+    QStringList forms;
+    for (const QStringView form : acceptedFormsOf(row, person))
+        forms.append(form.toString());
+    if (forms.isEmpty())
+        forms.append(generateAnswer(row, person));
+    return forms;
+}
+
+bool isAnswerAccepted(int row, Person person, QStringView answer)
+{
+    return acceptedForms(row, person).contains(answer);
 }
 
 QString solutionText(int row, Person person)
 {
-    const std::span<const QStringView> forms = acceptedFormsOf(row, person);
-    if (forms.empty())
-        return generateAnswer(row, person);
-    QString text;
-    for (const QStringView form : forms) {
-        if (!text.isEmpty())
-            text.append(u'/');
-        text.append(form);
-    }
-    return text;
+    return acceptedForms(row, person).join(u'/');
 }
 
 } // namespace zumpo

@@ -10,6 +10,7 @@
 // lexicon, never a drill's working table.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <span>
@@ -77,9 +78,13 @@ extern const std::array<AcceptedForms, 11> AcceptedAlternatives;
 // The forms the item accepts, in listed order; empty when only the expected answer counts.
 std::span<const QStringView> acceptedFormsOf(int row, Person person);
 
-// learnerAnswer as typed: outer spaces do not count, letters are compared after NFC.
-bool isAnswerAccepted(
-    int row, Person person, const QString &learnerAnswer, const QString &expectedAnswer);
+// The forms that count for a row and person: the accepted alternatives in their order, or
+// the expected answer alone.
+QStringList acceptedForms(int row, Person person);
+
+// answer as the drill's judge checks it (outer spaces removed, letters composed) is one of
+// the item's accepted forms.
+bool isAnswerAccepted(int row, Person person, QStringView answer);
 
 // What the Solution button shows: every accepted form joined by "/", or the expected answer.
 QString solutionText(int row, Person person);

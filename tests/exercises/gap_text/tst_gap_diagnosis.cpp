@@ -1,4 +1,5 @@
-#include "exercises/gap_text/gap_diagnosis.h"
+#include "core/spelling_rules.h"
+#include "exercises/gap_text/gap_judge.h"
 #include "exercises/gap_text/gap_text_material.h"
 
 #include <QTest>
@@ -6,7 +7,21 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 
-Q_DECLARE_METATYPE(zumpo::DiagnosisKind)
+namespace
+{
+
+// The gap's text as the window hands it to the judge.
+Diagnosis diagnosisOf(int gap, const QString &typed)
+{
+    return judgeGapAnswer(gap, gapAnswer(gap), typed).diagnosis;
+}
+
+QString key(FindingKind kind)
+{
+    return kind.key.toString();
+}
+
+} // namespace
 
 class TestGapDiagnosis : public QObject
 {
@@ -22,24 +37,25 @@ void TestGapDiagnosis::diagnosisTexts_data()
 {
     QTest::addColumn<int>("gap");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<DiagnosisKind>("kind");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    using K = DiagnosisKind;
-    QTest::newRow("1 házuk: accents")
-        << 1 << u"hazuk"_s << K::Accents << u"Check the accents: \"á\", not \"a\"."_s;
-    QTest::newRow("0 double acute")
-        << 0 << u"Budapesttol"_s << K::Accents << u"Check the accents: \"ő\", not \"o\"."_s;
-    QTest::newRow("18 idejükben") << 18 << u" idejukben"_s << K::Accents
+    QTest::newRow("1 házuk: accents") << 1 << u"hazuk"_s << key(SpellingKind::Accents)
+                                      << u"Check the accents: \"á\", not \"a\"."_s;
+    QTest::newRow("0 double acute") << 0 << u"Budapesttol"_s << key(SpellingKind::Accents)
+                                    << u"Check the accents: \"ő\", not \"o\"."_s;
+    QTest::newRow("18 idejükben") << 18 << u" idejukben"_s << key(SpellingKind::Accents)
                                   << u"Check the accents: \"ü\", not \"u\"."_s;
     QTest::newRow("13 accents against the small form")
-        << 13 << u"a kislanyoknak"_s << K::Accents << u"Check the accents: \"á\", not \"a\"."_s;
+        << 13 << u"a kislanyoknak"_s << key(SpellingKind::Accents)
+        << u"Check the accents: \"á\", not \"a\"."_s;
     QTest::newRow("0 a name with a small letter")
-        << 0 << u"budapesttől"_s << K::CapitalLetters
+        << 0 << u"budapesttől"_s << key(SpellingKind::CapitalLetters)
         << u"Check the capital letters: \"B\", not \"b\"."_s;
-    QTest::newRow("2 opening a sentence") << 2 << u"a kertjükből"_s << K::CapitalLetters
-                                          << u"Check the capital letters: \"A\", not \"a\"."_s;
+    QTest::newRow("2 opening a sentence")
+        << 2 << u"a kertjükből"_s << key(SpellingKind::CapitalLetters)
+        << u"Check the capital letters: \"A\", not \"a\"."_s;
     QTest::newRow("13 the capital A is accepted, the rest not")
-        << 13 << u"A KISLÁNYOKNAK"_s << K::CapitalLetters
+        << 13 << u"A KISLÁNYOKNAK"_s << key(SpellingKind::CapitalLetters)
         << u"Check the capital letters: \"k\", not \"K\"."_s;
 }
 
@@ -47,12 +63,12 @@ void TestGapDiagnosis::diagnosisTexts()
 {
     QFETCH(int, gap);
     QFETCH(QString, typed);
-    QFETCH(DiagnosisKind, kind);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
-    const auto diagnosis = diagnoseGapAnswer(gap, gapAnswer(gap), typed);
-    QVERIFY(diagnosis.has_value());
-    QCOMPARE(diagnosis->text, text);
-    QVERIFY(diagnosis->kind == kind);
+    const Diagnosis diagnosis = diagnosisOf(gap, typed);
+    QCOMPARE(diagnosis.size(), 1);
+    QCOMPARE(diagnosis.constFirst().text, text);
+    QCOMPARE(diagnosis.constFirst().kind.key, kind);
 }
 
 void TestGapDiagnosis::noDiagnosis_data()
@@ -72,8 +88,8 @@ void TestGapDiagnosis::noDiagnosis()
 {
     QFETCH(int, gap);
     QFETCH(QString, typed);
-    const auto diagnosis = diagnoseGapAnswer(gap, gapAnswer(gap), typed);
-    QVERIFY2(!diagnosis.has_value(), qPrintable(diagnosis ? diagnosis->text : QString()));
+    const Diagnosis diagnosis = diagnosisOf(gap, typed);
+    QVERIFY2(diagnosis.isEmpty(), qPrintable(diagnosis.value(0).text));
 }
 
 QTEST_GUILESS_MAIN(TestGapDiagnosis)

@@ -1,7 +1,10 @@
+#include "exercises/gap_text/gap_judge.h"
 #include "exercises/gap_text/gap_text_material.h"
 
 #include "core/answer_text.h"
+#include "exercises/possessive_drill/noun_table.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <set>
@@ -56,6 +59,12 @@ private Q_SLOTS:
     void collapseSpaceRunsInAVeryLongText();
     void sentenceAroundAGap_data();
     void sentenceAroundAGap();
+    void answersRebuiltFromParts();
+    void ownersOfTheGaps_data();
+    void ownersOfTheGaps();
+    void partsNameTheLexiconClass();
+    void composedFromOtherParts_data();
+    void composedFromOtherParts();
 };
 
 void TestGapTextMaterial::answersCompleteTheParagraph()
@@ -87,9 +96,10 @@ void TestGapTextMaterial::baseAndDesignTexts()
     for (int gap = 0; gap < GapCount; ++gap) {
         QVERIFY2(!baseWord(gap).isEmpty(), qPrintable(QString::number(gap)));
         // A gap that still holds its base word is never accepted.
-        QVERIFY2(!gapAnswerAccepted(gap, baseWord(gap), gapAnswer(gap)), qPrintable(baseWord(gap)));
-        QVERIFY2(
-            !gapAnswerAccepted(gap, designText(gap), gapAnswer(gap)), qPrintable(designText(gap)));
+        QVERIFY2(!judgeGapAnswer(gap, gapAnswer(gap), baseWord(gap)).accepted,
+            qPrintable(baseWord(gap)));
+        QVERIFY2(!judgeGapAnswer(gap, gapAnswer(gap), designText(gap)).accepted,
+            qPrintable(designText(gap)));
         if (gap != 13)
             QCOMPARE(designText(gap), baseWord(gap));
     }
@@ -161,7 +171,8 @@ void TestGapTextMaterial::acceptance_data()
     QTest::newRow("gap 13 spelt as a sentence start") << 13 << u"A kislányoknak"_s << true;
     QTest::newRow("gap 13 with a second capital") << 13 << u"A Kislányoknak"_s << false;
     QTest::newRow("gap 13 capital and missing accent") << 13 << u"A kislanyoknak"_s << false;
-    QTest::newRow("inner space doubled") << 10 << u"a nagy  fiúnak"_s << false;
+    // The run of spaces shrinks to one before the check, as the gap then shows it.
+    QTest::newRow("inner space doubled") << 10 << u"a nagy  fiúnak"_s << true;
 }
 
 void TestGapTextMaterial::acceptance()
@@ -169,7 +180,8 @@ void TestGapTextMaterial::acceptance()
     QFETCH(int, gap);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(gapAnswerAccepted(gap, typed, gapAnswer(gap)), accepted);
+    // As the gap holds it: the judge tidies it before the check.
+    QCOMPARE(judgeGapAnswer(gap, gapAnswer(gap), typed).accepted, accepted);
 }
 
 void TestGapTextMaterial::spaceRunCollapse_data()
@@ -252,6 +264,107 @@ void TestGapTextMaterial::sentenceAroundAGap()
     const auto textOf
         = [&gapTexts](int i) { return gapTexts.isEmpty() ? baseWord(i) : gapTexts.at(i); };
     QCOMPARE(sentenceAround(gap, textOf, u"gap"_s), sentence);
+}
+
+void TestGapTextMaterial::answersRebuiltFromParts()
+{
+    for (int gap = 0; gap < GapCount; ++gap) {
+        const QString rebuilt = composeGapAnswer(gapParts(gap));
+        QCOMPARE(rebuilt, gapAnswer(gap));
+        // Every answer the gap accepts comes from the parts: the answer, and its capital form
+        // where the gap opens a sentence.
+        QStringList fromParts{rebuilt};
+        if (opensSentence(gap))
+            fromParts << gapSolution(gap, rebuilt);
+        const QStringList accepted = gapAcceptedForms(gap, gapAnswer(gap));
+        QCOMPARE(QSet<QString>(accepted.cbegin(), accepted.cend()),
+            QSet<QString>(fromParts.cbegin(), fromParts.cend()));
+    }
+}
+
+void TestGapTextMaterial::ownersOfTheGaps_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("person"); // 0: no owner
+    QTest::addColumn<bool>("severalOwners");
+    QTest::addColumn<bool>("severalThings");
+    for (const int gap : {0, 4, 9, 10, 12})
+        QTest::addRow("%d, no owner: %s", gap, qPrintable(gapAnswer(gap)))
+            << gap << 0 << false << false;
+    QTest::newRow("13, no owner, several girls") << 13 << 0 << false << true;
+    for (const int gap : {6, 7, 11})
+        QTest::addRow("%d, one owner: %s", gap, qPrintable(gapAnswer(gap)))
+            << gap << 3 << false << false;
+    for (const int gap : {1, 2, 3, 5, 8, 14, 15, 16, 17, 18, 19})
+        QTest::addRow("%d, their: %s", gap, qPrintable(gapAnswer(gap)))
+            << gap << 3 << true << false;
+}
+
+void TestGapTextMaterial::ownersOfTheGaps()
+{
+    QFETCH(int, gap);
+    QFETCH(int, person);
+    QFETCH(bool, severalOwners);
+    QFETCH(bool, severalThings);
+    const GapParts &parts = gapParts(gap);
+    QCOMPARE(parts.possessorPerson, person);
+    QCOMPARE(parts.possessorNumber == GrammaticalNumber::Plural, severalOwners);
+    QCOMPARE(parts.nounNumber == GrammaticalNumber::Plural, severalThings);
+    // The base word shows the noun: the parts take it from there, endings and all.
+    QVERIFY2(baseWord(gap).contains(parts.base), qPrintable(baseWord(gap)));
+}
+
+void TestGapTextMaterial::partsNameTheLexiconClass()
+{
+    for (int gap = 0; gap < GapCount; ++gap) {
+        const GapParts &parts = gapParts(gap);
+        const int row = lexiconRowOf(parts.base);
+        const bool formed
+            = parts.possessorPerson != 0 || parts.nounNumber == GrammaticalNumber::Plural;
+        QVERIFY2(formed == (parts.suffixClass != 0), qPrintable(gapAnswer(gap)));
+        if (row >= 0 && formed)
+            QCOMPARE(
+                parts.suffixClass, suffixClass(nounTableRows().at(std::size_t(row)).morphCode));
+    }
+}
+
+void TestGapTextMaterial::composedFromOtherParts_data()
+{
+    // What a changed part gives: the material for naming a mistake in a gap.
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<bool>("severalOwners");
+    QTest::addColumn<bool>("severalThings");
+    QTest::addColumn<QString>("composed");
+    QTest::newRow("our house") << 1 << 1 << true << false << u"házunk"_s;
+    QTest::newRow("his/her house to") << 16 << 3 << false << false << u"a házához"_s;
+    QTest::newRow("their houses to") << 16 << 3 << true << true << u"a házaikhoz"_s;
+    QTest::newRow("time, our") << 18 << 1 << true << false << u"időnkben"_s;
+    QTest::newRow("time, his/her") << 18 << 3 << false << false << u"idejében"_s;
+    QTest::newRow("bicycles without owner") << 14 << 0 << false << true << u"biciklik"_s;
+    QTest::newRow("a name of theirs") << 6 << 3 << true << false << u"a nevük"_s;
+    QTest::newRow("favourite outside the lexicon, their")
+        << 7 << 3 << true << false << u"kedvencük"_s;
+    QTest::newRow("bathrooms outside the lexicon, their")
+        << 19 << 3 << true << true << u"fürdőszobáik"_s;
+    QTest::newRow("a girl's, one owner, several things: not built")
+        << 13 << 3 << false << true << QString();
+}
+
+void TestGapTextMaterial::composedFromOtherParts()
+{
+    QFETCH(int, gap);
+    QFETCH(int, person);
+    QFETCH(bool, severalOwners);
+    QFETCH(bool, severalThings);
+    QFETCH(QString, composed);
+    GapParts parts = gapParts(gap);
+    parts.possessorPerson = person;
+    parts.possessorNumber = severalOwners ? GrammaticalNumber::Plural : GrammaticalNumber::Singular;
+    parts.nounNumber = severalThings ? GrammaticalNumber::Plural : GrammaticalNumber::Singular;
+    if (person != 0 || severalThings)
+        parts.suffixClass = parts.suffixClass != 0 ? parts.suffixClass : 11;
+    QCOMPARE(composeGapAnswer(parts), composed);
 }
 
 QTEST_GUILESS_MAIN(TestGapTextMaterial)

@@ -8,12 +8,29 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
-using Outcome = GapCheck::Outcome;
-
-Q_DECLARE_METATYPE(GapCheck::Outcome)
 
 namespace
 {
+
+// What the window makes of a check: nothing yet, a gap accepted or rejected, the text done.
+enum class Outcome { NotStarted, Accepted, Rejected, Complete };
+
+Outcome outcomeOf(const GapCheck &check)
+{
+    if (check.verdict == Verdict::NotChecked)
+        return Outcome::NotStarted;
+    if (check.verdict == Verdict::Rejected)
+        return Outcome::Rejected;
+    return check.advance == Advance::Complete ? Outcome::Complete : Outcome::Accepted;
+}
+
+// What Solution shows for the current gap; none before the first Start.
+std::optional<QString> solutionOf(const GapTextRun &run)
+{
+    if (!run.isStarted())
+        return std::nullopt;
+    return gapSolution(run.currentGap(), run.expectedAnswer(run.currentGap()));
+}
 
 // The learner arrives in a gap: the queued focus arrival, then the gap becomes current.
 void arriveIn(GapTextRun &run, int gap)
@@ -35,7 +52,7 @@ void solve(GapTextRun &run, const QList<int> &gapsToSolve)
     for (const int gap : gapsToSolve) {
         run.gapClicked();
         arriveIn(run, gap);
-        const Outcome outcome = confirm(run, gapAnswer(gap)).outcome;
+        const Outcome outcome = outcomeOf(confirm(run, gapAnswer(gap)));
         QVERIFY(outcome == Outcome::Accepted || outcome == Outcome::Complete);
     }
 }
@@ -57,6 +74,8 @@ int solvedOnScreen(const GapTextRun &run)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Outcome)
 
 class TestGapTextRun : public QObject
 {
@@ -83,11 +102,11 @@ private Q_SLOTS:
 void TestGapTextRun::nothingRunsBeforeTheFirstStart()
 {
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     arriveIn(run, 4);
     const GapCheck check = confirm(run, QString());
-    QCOMPARE(check.outcome, Outcome::NotStarted);
-    QVERIFY(!run.solution());
+    QCOMPARE(outcomeOf(check), Outcome::NotStarted);
+    QVERIFY(!solutionOf(run));
     QVERIFY(!run.isSolved(4));
     QCOMPARE(run.solvedCount(), 0);
     QCOMPARE(run.currentGap(), 4);
@@ -106,7 +125,7 @@ void TestGapTextRun::wholeRunWithEnter()
 {
     QFETCH(int, firstGap);
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     run.start();
     arriveIn(run, firstGap);
     for (int step = 0; step < GapCount; ++step) {
@@ -117,18 +136,18 @@ void TestGapTextRun::wholeRunWithEnter()
         QCOMPARE(run.solvedCount(), step + 1);
         QVERIFY(run.isSolved(gap));
         if (step < GapCount - 1) {
-            QCOMPARE(check.outcome, Outcome::Accepted);
+            QCOMPARE(outcomeOf(check), Outcome::Accepted);
             QCOMPARE(check.nextGap, (gap + 1) % GapCount);
             // The focus the window moves there arrives and starts no second check.
             arriveIn(run, check.nextGap);
         } else {
-            QCOMPARE(check.outcome, Outcome::Complete);
+            QCOMPARE(outcomeOf(check), Outcome::Complete);
             QCOMPARE(check.nextGap, GapCheck::NoGap);
         }
     }
     // Next once more: the completion again, and the gap is not counted twice.
     const GapCheck again = run.check(gapAnswer(run.currentGap()));
-    QCOMPARE(again.outcome, Outcome::Complete);
+    QCOMPARE(outcomeOf(again), Outcome::Complete);
     QCOMPARE(run.solvedCount(), GapCount);
 }
 
@@ -155,7 +174,7 @@ void TestGapTextRun::acceptedGapMovesOn()
     QFETCH(bool, clickedInAgain);
     QFETCH(int, next);
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     run.start();
     solve(run, solvedBefore);
     run.gapClicked();
@@ -165,9 +184,9 @@ void TestGapTextRun::acceptedGapMovesOn()
         run.gapClicked();
     const GapCheck check = run.check(gapAnswer(gap));
     if (solvedBefore.size() == GapCount - 1) {
-        QCOMPARE(check.outcome, Outcome::Complete);
+        QCOMPARE(outcomeOf(check), Outcome::Complete);
     } else {
-        QCOMPARE(check.outcome, Outcome::Accepted);
+        QCOMPARE(outcomeOf(check), Outcome::Accepted);
     }
     QCOMPARE(check.nextGap, next);
     QCOMPARE(run.currentGap(), next == GapCheck::NoGap ? gap : next);
@@ -201,14 +220,14 @@ void TestGapTextRun::checkOnLeavingAGap()
     const int left = 3;
     const int wentTo = 11;
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     run.start();
     run.gapClicked();
     arriveIn(run, left);
     if (keyPressed)
         run.keyPressed();
     if (confirmedBefore)
-        QCOMPARE(run.check(typed).outcome, Outcome::Rejected);
+        QCOMPARE(outcomeOf(run.check(typed)), Outcome::Rejected);
 
     // The focus arrives in another gap; the current gap is still the one left.
     QCOMPARE(run.enterGap(), checked);
@@ -219,7 +238,7 @@ void TestGapTextRun::checkOnLeavingAGap()
         return;
     }
     const GapCheck check = run.check(typed);
-    QCOMPARE(check.outcome, outcome);
+    QCOMPARE(outcomeOf(check), outcome);
     QCOMPARE(check.gap, left);
     // Arrived by moving: the focus stays where the learner went.
     QCOMPARE(check.nextGap, GapCheck::NoGap);
@@ -267,11 +286,11 @@ void TestGapTextRun::answers()
     QFETCH(QString, shown);
     QFETCH(Outcome, outcome);
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     run.start();
     arriveIn(run, gap);
     const GapCheck check = confirm(run, typed);
-    QCOMPARE(check.outcome, outcome);
+    QCOMPARE(outcomeOf(check), outcome);
     QCOMPARE(check.gap, gap);
     QCOMPARE(applySpaceRunEdit(typed, check.spaceEdit), shown);
     QCOMPARE(run.isSolved(gap), outcome == Outcome::Accepted);
@@ -280,14 +299,14 @@ void TestGapTextRun::answers()
 void TestGapTextRun::wrongAnswerThenCorrection()
 {
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     run.start();
     solve(run, {4});
     arriveIn(run, 2);
     const GapCheck wrong = confirm(run, u"A kertjükbol"_s);
-    QCOMPARE(wrong.outcome, Outcome::Rejected);
+    QCOMPARE(outcomeOf(wrong), Outcome::Rejected);
     QCOMPARE(wrong.gap, 2);
-    QCOMPARE(wrong.diagnosis, u"Check the accents: \"ő\", not \"o\"."_s);
+    QCOMPARE(wrong.diagnosis.value(0).text, u"Check the accents: \"ő\", not \"o\"."_s);
     QCOMPARE(wrong.nextGap, GapCheck::NoGap);
     QCOMPARE(run.currentGap(), 2);
     QVERIFY(!run.isSolved(2));
@@ -296,7 +315,8 @@ void TestGapTextRun::wrongAnswerThenCorrection()
     arriveIn(run, 2);
 
     const GapCheck right = confirm(run, u"A kertjükből"_s);
-    QCOMPARE(right.outcome, Outcome::Accepted);
+    QCOMPARE(outcomeOf(right), Outcome::Accepted);
+    QCOMPARE(right.verdict, Verdict::AcceptedAfterWrongTry);
     QCOMPARE(right.gap, 2);
     QCOMPARE(right.nextGap, 3);
     QVERIFY(run.isSolved(2));
@@ -304,6 +324,7 @@ void TestGapTextRun::wrongAnswerThenCorrection()
     // Solved gaps are passed over on the way.
     arriveIn(run, 3);
     const GapCheck third = confirm(run, gapAnswer(3));
+    QCOMPARE(third.verdict, Verdict::Accepted);
     QCOMPARE(third.nextGap, 5);
 }
 
@@ -324,18 +345,18 @@ void TestGapTextRun::solutionOfTheCurrentGap()
     QFETCH(bool, solved);
     QFETCH(QString, solution);
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     run.start();
     arriveIn(run, gap);
     if (solved) {
         run.gapClicked(); // clicked in again: the acceptance leaves this gap current
-        QCOMPARE(run.check(gapAnswer(gap)).outcome, Outcome::Accepted);
+        QCOMPARE(outcomeOf(run.check(gapAnswer(gap))), Outcome::Accepted);
     } else {
         run.keyPressed();
     }
     const int solvedCount = run.solvedCount();
-    QVERIFY(run.solution());
-    QCOMPARE(*run.solution(), solution);
+    QVERIFY(solutionOf(run));
+    QCOMPARE(*solutionOf(run), solution);
     // Nothing changes: the learner still types the answer, and a key typed still counts.
     QCOMPARE(run.currentGap(), gap);
     QCOMPARE(run.solvedCount(), solvedCount);
@@ -355,25 +376,25 @@ void TestGapTextRun::reopenedWindowCountsItsOwnScreen()
     QFETCH(int, solvedAtClosing);
     GapTextState state;
     {
-        GapTextRun firstOpening(state);
+        GapTextRun firstOpening(state, Destination::Exercise4);
         firstOpening.start();
         solve(firstOpening, gapsFromTo(0, solvedAtClosing - 1));
         QCOMPARE(firstOpening.solvedCount(), solvedAtClosing);
     }
-    GapTextRun reopened(state);
+    GapTextRun reopened(state, Destination::Exercise4);
     QCOMPARE(solvedOnScreen(reopened), 0);
     QCOMPARE(reopened.solvedCount(), solvedAtClosing);
     // The answers of the last Start still hold before the next one.
     arriveIn(reopened, 0);
-    QVERIFY(reopened.solution());
-    QCOMPARE(*reopened.solution(), u"Budapesttől"_s);
+    QVERIFY(solutionOf(reopened));
+    QCOMPARE(*solutionOf(reopened), u"Budapesttől"_s);
 
     for (int gap = 0; gap < GapCount; ++gap) {
         QCOMPARE(reopened.currentGap(), gap);
         const GapCheck check = confirm(reopened, gapAnswer(gap));
         // The count follows this screen, so it never passes 20 and completes with it.
         QCOMPARE(reopened.solvedCount(), gap + 1);
-        QCOMPARE(check.outcome, gap < GapCount - 1 ? Outcome::Accepted : Outcome::Complete);
+        QCOMPARE(outcomeOf(check), gap < GapCount - 1 ? Outcome::Accepted : Outcome::Complete);
         if (check.nextGap != GapCheck::NoGap)
             arriveIn(reopened, check.nextGap);
     }
@@ -383,19 +404,19 @@ void TestGapTextRun::reopenedAfterTypingChecksTheGapLeft()
 {
     GapTextState state;
     {
-        GapTextRun firstOpening(state);
+        GapTextRun firstOpening(state, Destination::Exercise4);
         firstOpening.start();
         firstOpening.gapClicked();
         arriveIn(firstOpening, 5);
         firstOpening.keyPressed(); // "kutyáj", left without a check
     }
-    GapTextRun reopened(state);
+    GapTextRun reopened(state, Destination::Exercise4);
     // Gap 0 takes the focus as the window opens; gap 5, still current, now holds its stored
     // text.
     QVERIFY(reopened.enterGap());
     QCOMPARE(reopened.currentGap(), 5);
     const GapCheck check = reopened.check(designText(5));
-    QCOMPARE(check.outcome, Outcome::Rejected);
+    QCOMPARE(outcomeOf(check), Outcome::Rejected);
     QCOMPARE(check.gap, 5);
     arriveIn(reopened, 5);
     QCOMPARE(reopened.currentGap(), 5);
@@ -404,7 +425,7 @@ void TestGapTextRun::reopenedAfterTypingChecksTheGapLeft()
 void TestGapTextRun::restart()
 {
     GapTextState state;
-    GapTextRun run(state);
+    GapTextRun run(state, Destination::Exercise4);
     run.start();
     solve(run, gapsFromTo(0, GapCount - 1));
     QCOMPARE(run.solvedCount(), GapCount);

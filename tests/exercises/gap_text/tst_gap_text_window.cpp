@@ -1,8 +1,9 @@
 #include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "exercises/gap_text/gap_text_material.h"
 #include "exercises/gap_text/gap_text_window.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "typing.h"
 #include "ui/geometry.h"
 #include "ui/message_service.h"
@@ -19,6 +20,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
+using zumpo::testing::activateAndWait;
+using zumpo::testing::openExercise;
 using zumpo::testing::openWindow;
 using zumpo::testing::removeAllWindows;
 using zumpo::testing::typeText;
@@ -116,13 +119,8 @@ void TestGapTextWindow::cleanup()
 
 GapTextWindow *TestGapTextWindow::open()
 {
-    goToExercise(Destination::Exercise4, nullptr);
-    auto *window = qobject_cast<GapTextWindow *>(openWindow(u"d5"_s));
-    if (!window)
-        return nullptr;
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return nullptr;
+    GapTextWindow *window = openExercise<GapTextWindow>(Destination::Exercise4);
+    // The queued arrival in gap 0 has run before the test goes on.
     settle();
     return window;
 }
@@ -290,8 +288,7 @@ void TestGapTextWindow::returningToTheWindowIsNoMoveIntoAGap()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     settle();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(activateAndWait(m_window));
     settle();
     QCOMPARE(focused(), gap(3));
     QVERIFY(m_recorder->entries.isEmpty());

@@ -1,5 +1,6 @@
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/missing_word_rules.h"
+#include "exercises/missing_word/sentence_judge.h"
 
 #include <QSet>
 #include <QTest>
@@ -136,7 +137,6 @@ void TestMissingWordMaterial::pronounAnswersAndChoiceItems()
         const bool thirdPerson = answer == u"Nekik" || answer == Onoknek;
         QCOMPARE(isPronounChoiceItem(i), thirdPerson);
     }
-    QCOMPARE(ChoicePronounSolution, u"Nekik/\u00D6n\u00F6knek");
 }
 
 void TestMissingWordMaterial::sentenceRestsEndTheSentence()
@@ -304,7 +304,8 @@ void TestMissingWordMaterial::answerCheck()
     QFETCH(int, index);
     QFETCH(QString, answer);
     QFETCH(bool, correct);
-    QCOMPARE(isAnswerCorrect(filled(), index, answer), correct);
+    // As the answer box holds it behind an opening: trimmed and composed, nothing more.
+    QCOMPARE(judgeSentenceAnswer(filled(), index, answer, false).accepted, correct);
 }
 
 void TestMissingWordMaterial::solutionText_data()

@@ -2,14 +2,13 @@
 #include "core/random_choice.h"
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/missing_word_pass.h"
+#include "exercises/missing_word/missing_word_rules.h"
 
 #include <QSet>
 #include <QTest>
 
 using namespace zumpo;
 using namespace Qt::Literals::StringLiterals;
-
-using Verdict = AnswerOutcome::Verdict;
 
 namespace
 {
@@ -25,19 +24,42 @@ QString rightBox(int i)
     return u' ' + item(i).answer.toString();
 }
 
-void compareLine(const SentenceLine &line, int i)
+void compareLine(const SentenceItem &line, int i)
 {
     QCOMPARE(line.index, i);
     QCOMPARE(line.opening, item(i).sentenceStart.toString());
-    QCOMPARE(line.answer, u' ' + item(i).word.toString());
-    QCOMPARE(line.rest, u' ' + item(i).sentenceEnd.toString());
-    const QString word = item(i).word.toString();
-    QCOMPARE(line.hint, isHintItem(i) ? u"  "_s + word + u"..."_s : word);
+    QCOMPARE(line.word, item(i).word.toString());
+    QCOMPARE(line.rest, item(i).sentenceEnd.toString());
+}
+
+// The accepted answer ended the pass.
+bool endsThePass(const AnswerOutcome &outcome)
+{
+    return isAccepted(outcome.verdict) && outcome.advance == Advance::Complete;
+}
+
+// The accepted answer brought the next item.
+bool goesOn(const AnswerOutcome &outcome)
+{
+    return isAccepted(outcome.verdict) && outcome.advance == Advance::ItemDrawn && outcome.next;
+}
+
+// The sentence the log gains for an accepted answer.
+QString logged(const AnswerOutcome &outcome)
+{
+    if (!outcome.item)
+        return {};
+    return logLine(outcome.item->opening, outcome.answer, outcome.item->rest);
+}
+
+QString solutionOf(const MissingWordPass &pass)
+{
+    return solutionText(pass.lists(), pass.solutionItem());
 }
 
 // Answers every item on show rightly until the pass ends; the items in the order shown.
 // The first item is the one Start presented.
-QList<int> answerToTheEnd(MissingWordPass &pass, MissingWordState &state, SentenceLine onShow)
+QList<int> answerToTheEnd(MissingWordPass &pass, MissingWordState &state, SentenceItem onShow)
 {
     QList<int> order;
     for (int step = 0; step <= ItemCount; ++step) {
@@ -45,9 +67,9 @@ QList<int> answerToTheEnd(MissingWordPass &pass, MissingWordState &state, Senten
         if (state.itemIndex != onShow.index)
             return {};
         const AnswerOutcome outcome = pass.check(rightBox(onShow.index), onShow.opening);
-        if (outcome.verdict == Verdict::PassComplete)
+        if (endsThePass(outcome))
             return order;
-        if (outcome.verdict != Verdict::Accepted || !outcome.next)
+        if (!goesOn(outcome))
             return {};
         onShow = *outcome.next;
     }
@@ -55,11 +77,11 @@ QList<int> answerToTheEnd(MissingWordPass &pass, MissingWordState &state, Senten
 }
 
 // Answers rightly until the item given is on show; false when the pass ends first.
-bool advanceTo(MissingWordPass &pass, SentenceLine &onShow, int index)
+bool advanceTo(MissingWordPass &pass, SentenceItem &onShow, int index)
 {
     for (int step = 0; step < ItemCount && onShow.index != index; ++step) {
         const AnswerOutcome outcome = pass.check(rightBox(onShow.index), onShow.opening);
-        if (outcome.verdict != Verdict::Accepted || !outcome.next)
+        if (!goesOn(outcome))
             return false;
         onShow = *outcome.next;
     }
@@ -99,17 +121,19 @@ void TestMissingWordPass::wholePass()
     QFETCH(int, answeredBeforePlus);
     QFETCH(bool, extended);
     MissingWordState state;
-    MissingWordPass pass(state, ExerciseCode::Sentences);
+    MissingWordPass pass(state, Destination::Exercise2);
     QVERIFY(pass.presentsItems());
     QVERIFY(!pass.passRunning());
-    QCOMPARE(pass.solution(), QString()); // nothing to name before the first Start
+    QCOMPARE(solutionOf(pass), QString()); // nothing to name before the first Start
     if (answeredBeforePlus > 0) {
-        const PassStart standard = pass.start();
-        QVERIFY(standard.item && !standard.extended);
-        SentenceLine onShow = *standard.item;
+        QVERIFY(!pass.extended());
+        const std::optional<SentenceItem> standard = pass.start();
+        QVERIFY(standard);
+        SentenceItem onShow = *standard;
         for (int i = 0; i < answeredBeforePlus; ++i) {
             const AnswerOutcome outcome = pass.check(rightBox(onShow.index), onShow.opening);
             QCOMPARE(outcome.verdict, Verdict::Accepted);
+            QVERIFY(goesOn(outcome));
             onShow = *outcome.next;
         }
     }
@@ -119,18 +143,18 @@ void TestMissingWordPass::wholePass()
         QVERIFY(!pass.passRunning());
         QCOMPARE(state.shownCount, 0);
         QCOMPARE(state.itemLimit, 0);
-        QCOMPARE(pass.check(rightBox(state.itemIndex), QString()).verdict, Verdict::Ignored);
+        QCOMPARE(pass.check(rightBox(state.itemIndex), QString()).verdict, Verdict::NotChecked);
     }
 
-    const PassStart started = pass.start();
-    QCOMPARE(started.extended, extended);
-    QVERIFY(started.item);
+    QCOMPARE(pass.extended(), extended);
+    const std::optional<SentenceItem> started = pass.start();
+    QVERIFY(started);
     QVERIFY(pass.passRunning());
     const int size = extended ? ExtendedRange.size() : StandardRange.size();
     QCOMPARE(state.itemLimit, size);
     QCOMPARE(state.shownCount, 1);
 
-    SentenceLine onShow = *started.item;
+    SentenceItem onShow = *started;
     QList<int> order;
     QStringList log;
     for (int step = 1; step <= size; ++step) {
@@ -138,19 +162,19 @@ void TestMissingWordPass::wholePass()
         compareLine(onShow, i);
         QCOMPARE(state.itemIndex, i);
         QCOMPARE(state.shownCount, step);
-        QCOMPARE(pass.solution(),
+        QCOMPARE(solutionOf(pass),
             isPronounChoiceItem(i) ? u"Nekik/\u00D6n\u00F6knek"_s : item(i).answer.toString());
         order << i;
         const AnswerOutcome outcome = pass.check(rightBox(i), onShow.opening);
         QVERIFY(!outcome.capitalWarning);
-        log << outcome.logLine;
+        log << logged(outcome);
         QVERIFY(state.sentenceEndList[std::size_t(i)].isEmpty());
+        QCOMPARE(outcome.verdict, Verdict::Accepted);
         if (step < size) {
-            QCOMPARE(outcome.verdict, Verdict::Accepted);
-            QVERIFY(outcome.next);
+            QVERIFY(goesOn(outcome));
             onShow = *outcome.next;
         } else {
-            QCOMPARE(outcome.verdict, Verdict::PassComplete);
+            QVERIFY(endsThePass(outcome));
             QVERIFY(!outcome.next);
         }
     }
@@ -169,11 +193,11 @@ void TestMissingWordPass::wholePass()
     QVERIFY(!pass.passRunning());
     QCOMPARE(state.shownCount, 0);
     QCOMPARE(state.itemLimit, 0);
-    QCOMPARE(pass.check(rightBox(order.last()), QString()).verdict, Verdict::Ignored);
-    const PassStart restarted = pass.start();
-    QCOMPARE(restarted.extended, extended);
-    QVERIFY(restarted.item);
-    QCOMPARE(answerToTheEnd(pass, state, *restarted.item).size(), size);
+    QCOMPARE(pass.check(rightBox(order.last()), QString()).verdict, Verdict::NotChecked);
+    QCOMPARE(pass.extended(), extended);
+    const std::optional<SentenceItem> restarted = pass.start();
+    QVERIFY(restarted);
+    QCOMPARE(answerToTheEnd(pass, state, *restarted).size(), size);
 }
 
 void TestMissingWordPass::wrongAnswerAsksAgain_data()
@@ -200,8 +224,8 @@ void TestMissingWordPass::wrongAnswerAsksAgain()
     QFETCH(QString, collapsed);
     QFETCH(QString, diagnosis);
     MissingWordState state;
-    MissingWordPass pass(state, ExerciseCode::Sentences);
-    SentenceLine onShow = *pass.start().item;
+    MissingWordPass pass(state, Destination::Exercise2);
+    SentenceItem onShow = *pass.start();
     QVERIFY(advanceTo(pass, onShow, 0));
     const int shown = state.shownCount;
 
@@ -209,23 +233,26 @@ void TestMissingWordPass::wrongAnswerAsksAgain()
         const AnswerOutcome wrong = pass.check(box, onShow.opening);
         QCOMPARE(wrong.verdict, Verdict::Rejected);
         QCOMPARE(wrong.collapsedAnswer, collapsed);
-        QCOMPARE(wrong.checkedAnswer, collapsed);
+        QCOMPARE(wrong.boxText, collapsed);
         QVERIFY(!wrong.capitalWarning);
-        QVERIFY(wrong.logLine.isEmpty());
+        QVERIFY(!wrong.item);
         QVERIFY(!wrong.next);
-        QCOMPARE(wrong.diagnosis, diagnosis);
+        QCOMPARE(wrong.diagnosis.value(0).text, diagnosis);
         // The item stays on show and wrong tries are not counted.
         QCOMPARE(state.itemIndex, 0);
         QCOMPARE(state.shownCount, shown);
         QCOMPARE(state.sentenceEndList[0], u"."_s);
     }
 
+    // Right after the wrong tries; the next item starts without one.
     const AnswerOutcome right = pass.check(u" kertünk   "_s, onShow.opening);
-    QCOMPARE(right.verdict, Verdict::Accepted);
+    QCOMPARE(right.verdict, Verdict::AcceptedAfterWrongTry);
     QCOMPARE(right.collapsedAnswer, u" kertünk "_s);
-    QCOMPARE(right.logLine, u"Nekünk nincs kertünk."_s);
+    QCOMPARE(logged(right), u"Nekünk nincs kertünk."_s);
     QVERIFY(right.next && right.next->index != 0);
     QCOMPARE(state.shownCount, shown + 1);
+    const SentenceItem next = *right.next;
+    QCOMPARE(pass.check(rightBox(next.index), next.opening).verdict, Verdict::Accepted);
 }
 
 void TestMissingWordPass::pronounCapital_data()
@@ -265,17 +292,17 @@ void TestMissingWordPass::pronounCapital()
     QFETCH(bool, accepted);
     QFETCH(QString, checked);
     MissingWordState state;
-    MissingWordPass pass(state, ExerciseCode::Sentences);
-    SentenceLine onShow = *pass.start().item;
+    MissingWordPass pass(state, Destination::Exercise2);
+    SentenceItem onShow = *pass.start();
     QVERIFY(advanceTo(pass, onShow, index));
 
     const AnswerOutcome outcome = pass.check(box, opening);
     QCOMPARE(outcome.capitalWarning, warned);
-    QCOMPARE(outcome.checkedAnswer, checked);
+    QCOMPARE(outcome.boxText, checked);
     QCOMPARE(outcome.verdict, accepted ? Verdict::Accepted : Verdict::Rejected);
     if (accepted) {
         // The log holds the pronoun as corrected, whichever of the two was typed.
-        QCOMPARE(outcome.logLine, u' ' + checked + u' ' + item(index).sentenceEnd.toString());
+        QCOMPARE(logged(outcome), u' ' + checked + u' ' + item(index).sentenceEnd.toString());
         QVERIFY(state.sentenceEndList[std::size_t(index)].isEmpty());
     } else {
         QCOMPARE(state.itemIndex, index);
@@ -300,10 +327,10 @@ void TestMissingWordPass::reopeningMidPass()
     QFETCH(int, left);
     MissingWordState state;
     {
-        MissingWordPass first(state, ExerciseCode::Sentences);
+        MissingWordPass first(state, Destination::Exercise2);
         if (extended)
             first.switchToExtendedSet();
-        SentenceLine onShow = *first.start().item;
+        SentenceItem onShow = *first.start();
         for (int i = 0; i < answered; ++i) {
             const AnswerOutcome outcome = first.check(rightBox(onShow.index), onShow.opening);
             QCOMPARE(outcome.verdict, Verdict::Accepted);
@@ -313,25 +340,25 @@ void TestMissingWordPass::reopeningMidPass()
     }
 
     // The window's controls are new, the pass's values are not.
-    MissingWordPass reopened(state, ExerciseCode::Sentences);
+    MissingWordPass reopened(state, Destination::Exercise2);
     QVERIFY(!reopened.passRunning());
     QCOMPARE(reopened.extended(), extended);
     const AnswerOutcome beforeStart = reopened.check(rightBox(state.itemIndex), QString());
-    QCOMPARE(beforeStart.verdict, Verdict::Ignored);
+    QCOMPARE(beforeStart.verdict, Verdict::NotChecked);
     QVERIFY(!beforeStart.capitalWarning);
 
-    const PassStart started = reopened.start();
-    QCOMPARE(started.extended, extended);
-    QVERIFY(started.item);
+    const std::optional<SentenceItem> started = reopened.start();
+    QCOMPARE(reopened.extended(), extended);
+    QVERIFY(started);
     // The item on show at the closing is drawn anew, but counted only once.
     const int size = extended ? ExtendedRange.size() : StandardRange.size();
     QCOMPARE(state.shownCount, size - left + 1);
-    const QList<int> order = answerToTheEnd(reopened, state, *started.item);
+    const QList<int> order = answerToTheEnd(reopened, state, *started);
     QCOMPARE(order.size(), left);
     QCOMPARE(QSet<int>(order.begin(), order.end()).size(), left);
 
-    const PassStart next = reopened.start();
-    QCOMPARE(answerToTheEnd(reopened, state, *next.item).size(), size);
+    const std::optional<SentenceItem> next = reopened.start();
+    QCOMPARE(answerToTheEnd(reopened, state, *next).size(), size);
 }
 
 void TestMissingWordPass::inertUnderOtherCode()
@@ -339,54 +366,53 @@ void TestMissingWordPass::inertUnderOtherCode()
     MissingWordState state;
     {
         // An earlier opening for exercise 2 left another item on show.
-        MissingWordPass sentences(state, ExerciseCode::Sentences);
-        SentenceLine onShow = *sentences.start().item;
+        MissingWordPass sentences(state, Destination::Exercise2);
+        SentenceItem onShow = *sentences.start();
         while (onShow.index == 0)
             onShow = *sentences.check(rightBox(0), onShow.opening).next;
         QVERIFY(state.itemIndex != 0);
     }
-    MissingWordPass pass(state, ExerciseCode::GapText);
+    MissingWordPass pass(state, Destination::Exercise3);
     QVERIFY(!pass.presentsItems());
-    QCOMPARE(pass.exerciseCode(), ExerciseCode::GapText);
-    QCOMPARE(pass.check(u" nektek"_s, QString()).verdict, Verdict::Ignored);
+    QCOMPARE(pass.destination(), Destination::Exercise3);
+    QCOMPARE(pass.check(u" nektek"_s, QString()).verdict, Verdict::NotChecked);
 
     pass.switchToExtendedSet();
-    const PassStart started = pass.start();
-    QVERIFY(started.extended);
-    QVERIFY(!started.item);
+    QVERIFY(pass.extended());
+    QVERIFY(!pass.start());
     QVERIFY(pass.passRunning());
     QCOMPARE(state.itemLimit, ExtendedRange.size());
     QCOMPARE(state.itemIndex, 0);
     const int shown = state.shownCount;
-    QCOMPARE(pass.solution(), u"kertünk"_s);
+    QCOMPARE(solutionOf(pass), u"kertünk"_s);
 
     // Next still checks against item 0: the empty opening box asks for a capital.
     const AnswerOutcome warned = pass.check(u"  kert  ünk"_s, QString());
     QVERIFY(warned.capitalWarning);
     QCOMPARE(warned.collapsedAnswer, u" kert ünk"_s);
-    QCOMPARE(warned.checkedAnswer, u"Kert ünk"_s);
+    QCOMPARE(warned.boxText, u"Kert ünk"_s);
     QCOMPARE(warned.verdict, Verdict::Rejected);
+    QVERIFY(warned.diagnosis.isEmpty());
 
     // A match changes nothing at all.
     const AnswerOutcome match = pass.check(u" kertünk"_s, u"Nekünk nincs"_s);
-    QCOMPARE(match.verdict, Verdict::Ignored);
-    QVERIFY(match.logLine.isEmpty());
+    QCOMPARE(match.verdict, Verdict::NotChecked);
+    QVERIFY(!match.item);
     QVERIFY(!match.next);
     QCOMPARE(state.sentenceEndList[0], u"."_s);
     QCOMPARE(state.shownCount, shown);
     QVERIFY(pass.passRunning());
 
     // "&2" turns the window into exercise 2, standard variant, ready for a Start.
-    pass.switchToSentences();
-    QCOMPARE(pass.exerciseCode(), ExerciseCode::Sentences);
+    pass.switchTo(Destination::Exercise2);
+    QCOMPARE(pass.destination(), Destination::Exercise2);
     QVERIFY(pass.presentsItems());
     QVERIFY(!pass.extended());
     QVERIFY(!pass.passRunning());
-    QCOMPARE(pass.check(u" kertünk"_s, u"Nekünk nincs"_s).verdict, Verdict::Ignored);
-    const PassStart sentences = pass.start();
-    QVERIFY(!sentences.extended);
-    QVERIFY(sentences.item);
-    QCOMPARE(answerToTheEnd(pass, state, *sentences.item).size(), StandardRange.size());
+    QCOMPARE(pass.check(u" kertünk"_s, u"Nekünk nincs"_s).verdict, Verdict::NotChecked);
+    const std::optional<SentenceItem> sentences = pass.start();
+    QVERIFY(sentences);
+    QCOMPARE(answerToTheEnd(pass, state, *sentences).size(), StandardRange.size());
 }
 
 QTEST_GUILESS_MAIN(TestMissingWordPass)

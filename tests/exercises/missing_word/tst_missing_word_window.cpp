@@ -1,9 +1,10 @@
 #include "app/navigation.h"
+#include "app/session.h"
 #include "core/app_values.h"
 #include "core/random_choice.h"
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/missing_word_window.h"
-#include "exercises/session.h"
+#include "message_recorder.h"
 #include "typing.h"
 #include "ui/geometry.h"
 #include "ui/message_service.h"
@@ -171,11 +172,7 @@ void TestMissingWordWindow::cleanup()
 
 MissingWordWindow *TestMissingWordWindow::open(Destination destination)
 {
-    goToExercise(destination, openWindow(u"alap"_s));
-    auto *w = qobject_cast<MissingWordWindow *>(openWindow(u"d4"_s));
-    if (w && !QTest::qWaitForWindowActive(w))
-        return nullptr;
-    return w;
+    return openExercise<MissingWordWindow>(destination, openWindow(u"alap"_s));
 }
 
 bool TestMissingWordWindow::advanceTo(MissingWordWindow *w, int index)

@@ -1,5 +1,7 @@
+#include "core/spelling_rules.h"
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/sentence_diagnosis.h"
+#include "exercises/missing_word/sentence_judge.h"
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_diagnosis.h"
 #include "exercises/possessive_drill/possessive_generator.h"
@@ -10,10 +12,21 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 
-Q_DECLARE_METATYPE(zumpo::DiagnosisKind)
-
 namespace
 {
+
+QString key(FindingKind kind)
+{
+    return kind.key.toString();
+}
+
+// The answer as the window hands it to the judge: a pronoun item's opening box is empty.
+Diagnosis diagnosisOf(int item, const QString &typed)
+{
+    MissingWordLists lists;
+    fillLists(lists);
+    return judgeSentenceAnswer(lists, item, typed, !isHintItem(item)).diagnosis;
+}
 
 QStringList wordsOf(QStringView sentence)
 {
@@ -87,57 +100,58 @@ void TestSentenceDiagnosis::diagnosisTexts_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<DiagnosisKind>("kind");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    using K = DiagnosisKind;
     QTest::newRow("0 Nekünk: harmony")
-        << 0 << u"kertunk"_s << K::VowelHarmony
+        << 0 << u"kertunk"_s << key(PossessiveKind::VowelHarmony)
         << u"Vowel harmony: \"kert\" takes front-vowel suffixes: \"ü\", not \"u\"."_s;
     QTest::newRow("0 Nekünk: person of Nekik")
-        << 0 << u"kertjük"_s << K::OtherPerson
+        << 0 << u"kertjük"_s << key(PossessiveKind::OtherPerson)
         << u"That is the form for the 3rd person plural (their). The 1st person plural (our) is asked for here."_s;
-    QTest::newRow("1 Önöknek: j") << 1 << u"programuk"_s << K::ThirdPersonJ
+    QTest::newRow("1 Önöknek: j") << 1 << u"programuk"_s << key(PossessiveKind::ThirdPersonJ)
                                   << u"\"program\" takes the 3rd person plural suffix with j."_s;
     QTest::newRow("2 Nektek: linking vowel")
-        << 2 << u"könyvtárotok"_s << K::LinkingVowel
+        << 2 << u"könyvtárotok"_s << key(PossessiveKind::LinkingVowel)
         << u"Check the linking vowel: in the 2nd person plural \"könyvtár\" takes \"a\", not \"o\"."_s;
     QTest::newRow("29 Nektek: stem change")
-        << 29 << u"dologotok"_s << K::StemChange
+        << 29 << u"dologotok"_s << key(PossessiveKind::StemChange)
         << u"The stem changes before this suffix: \"dolg-\", not \"dolog-\"."_s;
     QTest::newRow("28 Nekik: lengthening")
-        << 28 << u"munkajuk"_s << K::Lengthening
+        << 28 << u"munkajuk"_s << key(PossessiveKind::Lengthening)
         << u"The final \"a\" of \"munka\" becomes \"á\" before the suffix."_s;
     QTest::newRow("30 vizsga: lengthening")
-        << 30 << u"vizsgank"_s << K::Lengthening
+        << 30 << u"vizsgank"_s << key(PossessiveKind::Lengthening)
         << u"The final \"a\" of \"vizsga\" becomes \"á\" before the suffix."_s;
     QTest::newRow("30 vizsga: person")
-        << 30 << u"vizsgájuk"_s << K::OtherPerson
+        << 30 << u"vizsgájuk"_s << key(PossessiveKind::OtherPerson)
         << u"That is the form for the 3rd person plural (their). The 1st person plural (our) is asked for here."_s;
     QTest::newRow("31 Nekik: harmony")
-        << 31 << u"titkárnőjuk"_s << K::VowelHarmony
+        << 31 << u"titkárnőjuk"_s << key(PossessiveKind::VowelHarmony)
         << u"Vowel harmony: \"titkárnő\" takes front-vowel suffixes: \"ü\", not \"u\"."_s;
-    QTest::newRow("32 Nektek: accents")
-        << 32 << u"vendegetek"_s << K::Accents << u"Check the accents: \"é\", not \"e\"."_s;
-    QTest::newRow("3 Nekik: capital letters") << 3 << u"Telefonjuk"_s << K::CapitalLetters
-                                              << u"Check the capital letters: \"t\", not \"T\"."_s;
+    QTest::newRow("32 Nektek: accents") << 32 << u"vendegetek"_s << key(SpellingKind::Accents)
+                                        << u"Check the accents: \"é\", not \"e\"."_s;
+    QTest::newRow("3 Nekik: capital letters")
+        << 3 << u"Telefonjuk"_s << key(SpellingKind::CapitalLetters)
+        << u"Check the capital letters: \"t\", not \"T\"."_s;
     QTest::newRow("9 Nekünk answered Nektek")
-        << 9 << u"Nektek"_s << K::PronounAgreement
+        << 9 << u"Nektek"_s << key(SentenceKind::PronounAgreement)
         << u"The pronoun must agree with the possessive suffix in the sentence: look at \"kedvünk\"."_s;
     QTest::newRow("9 small first letter, another person")
-        << 9 << u" nektek"_s << K::PronounAgreement
+        << 9 << u" nektek"_s << key(SentenceKind::PronounAgreement)
         << u"The pronoun must agree with the possessive suffix in the sentence: look at \"kedvünk\"."_s;
     QTest::newRow("10 Nekik or Önöknek answered Nekünk")
-        << 10 << u"Nekünk"_s << K::PronounAgreement
+        << 10 << u"Nekünk"_s << key(SentenceKind::PronounAgreement)
         << u"The pronoun must agree with the possessive suffix in the sentence: look at \"evőeszközük\"."_s;
     QTest::newRow("16 answered Nektek")
-        << 16 << u"Nektek"_s << K::PronounAgreement
+        << 16 << u"Nektek"_s << key(SentenceKind::PronounAgreement)
         << u"The pronoun must agree with the possessive suffix in the sentence: look at \"idejük\"."_s;
-    QTest::newRow("18 Nekünk: accents")
-        << 18 << u"Nekunk"_s << K::Accents << u"Check the accents: \"ü\", not \"u\"."_s;
+    QTest::newRow("18 Nekünk: accents") << 18 << u"Nekunk"_s << key(SpellingKind::Accents)
+                                        << u"Check the accents: \"ü\", not \"u\"."_s;
     QTest::newRow("11 Önöknek: accents of a capital")
-        << 11 << u"Onoknek"_s << K::Accents << u"Check the accents: \"Ö\", not \"O\"."_s;
+        << 11 << u"Onoknek"_s << key(SpellingKind::Accents)
+        << u"Check the accents: \"Ö\", not \"O\"."_s;
     QTest::newRow("12 Nektek: capital letters")
-        << 12 << u"NEKTEK"_s << K::CapitalLetters
+        << 12 << u"NEKTEK"_s << key(SpellingKind::CapitalLetters)
         << u"Check the capital letters: \"e\", not \"E\"."_s;
 }
 
@@ -145,12 +159,12 @@ void TestSentenceDiagnosis::diagnosisTexts()
 {
     QFETCH(int, item);
     QFETCH(QString, typed);
-    QFETCH(DiagnosisKind, kind);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
-    const auto diagnosis = diagnoseSentenceAnswer(item, typed);
-    QVERIFY(diagnosis.has_value());
-    QCOMPARE(diagnosis->text, text);
-    QVERIFY(diagnosis->kind == kind);
+    const Diagnosis diagnosis = diagnosisOf(item, typed);
+    QCOMPARE(diagnosis.size(), 1);
+    QCOMPARE(diagnosis.constFirst().text, text);
+    QCOMPARE(diagnosis.constFirst().kind.key, kind);
 }
 
 void TestSentenceDiagnosis::noDiagnosis_data()
@@ -173,8 +187,8 @@ void TestSentenceDiagnosis::noDiagnosis()
 {
     QFETCH(int, item);
     QFETCH(QString, typed);
-    const auto diagnosis = diagnoseSentenceAnswer(item, typed);
-    QVERIFY2(!diagnosis.has_value(), qPrintable(diagnosis ? diagnosis->text : QString()));
+    const Diagnosis diagnosis = diagnosisOf(item, typed);
+    QVERIFY2(diagnosis.isEmpty(), qPrintable(diagnosis.value(0).text));
 }
 
 QTEST_GUILESS_MAIN(TestSentenceDiagnosis)

@@ -1,5 +1,6 @@
 #include "core/destination.h"
 #include "core/random_choice.h"
+#include "core/verdict.h"
 #include "exercises/possessive_drill/drill_run.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
@@ -11,18 +12,16 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 
+Q_DECLARE_METATYPE(zumpo::Destination)
+
 namespace
 {
 
-using Kind = DrillRun::AnswerOutcome::Kind;
-using Advance = DrillRun::Advance;
-
-const QString MsgTitle = u"Hungarian, lesson 11"_s;
-
 // The values that outlive the window, and the engine of one opening over them.
 struct Drill {
+    explicit Drill(Destination destination) : run(state, destination) { }
     DrillState state;
-    DrillRun run{state};
+    DrillRun run;
 };
 
 int rowsLeft(const DrillState &state, int rowCount)
@@ -80,32 +79,34 @@ void TestDrillRun::init()
 
 void TestDrillRun::wholeRun_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Destination>("variant");
+    QTest::addColumn<int>("person"); // 0: drawn for each item
     QTest::addColumn<bool>("extended");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("1a, core set") << ExerciseCode::Drill1a << false << u": 1a."_s;
-    QTest::newRow("1b, core set") << ExerciseCode::Drill1b << false << u": 1b."_s;
-    QTest::newRow("1c, core set") << ExerciseCode::Drill1c << false << u": 1c."_s;
-    QTest::newRow("1a-c, core set") << ExerciseCode::Drill1ac << false << u": 1a-c."_s;
-    QTest::newRow("1b, extended set") << ExerciseCode::Drill1b << true << u": 1b."_s;
-    QTest::newRow("1a-c, extended set") << ExerciseCode::Drill1ac << true << u": 1a-c."_s;
+    QTest::newRow("1a, core set") << Destination::Exercise1a << 1 << false << u": 1a."_s;
+    QTest::newRow("1b, core set") << Destination::Exercise1b << 2 << false << u": 1b."_s;
+    QTest::newRow("1c, core set") << Destination::Exercise1c << 3 << false << u": 1c."_s;
+    QTest::newRow("1a-c, core set") << Destination::Exercise1ac << 0 << false << u": 1a-c."_s;
+    QTest::newRow("1b, extended set") << Destination::Exercise1b << 2 << true << u": 1b."_s;
+    QTest::newRow("1a-c, extended set") << Destination::Exercise1ac << 0 << true << u": 1a-c."_s;
 }
 
 void TestDrillRun::wholeRun()
 {
-    QFETCH(int, code);
+    QFETCH(Destination, variant);
+    QFETCH(int, person);
     QFETCH(bool, extended);
     QFETCH(QString, tag);
     const int total = extended ? NounRowCount : CoreRowCount;
-    const bool mixed = code == ExerciseCode::Drill1ac;
+    const bool mixed = person == 0;
 
-    Drill drill;
-    drill.run.load(MsgTitle);
+    Drill drill(variant);
+    drill.run.load();
     if (extended)
         drill.run.switchToExtendedSet();
-    QCOMPARE(drill.run.start(code, MsgTitle), Advance::ItemDrawn);
+    QCOMPARE(drill.run.start(), Advance::ItemDrawn);
     QCOMPARE(drill.state.itemTotal, total);
-    QCOMPARE(drill.run.title(), MsgTitle + tag);
+    QCOMPARE(drillTitleTag(variant), tag);
 
     QSet<int> rowsSeen;
     QSet<int> personsSeen;
@@ -120,18 +121,20 @@ void TestDrillRun::wholeRun()
         QCOMPARE(rowsLeft(s, NounRowCount), NounRowCount - accepted);
         QCOMPARE(rowsLeft(s, total), s.itemTotal - s.correctCount);
         if (!mixed)
-            QCOMPARE(s.person, code);
+            QCOMPARE(s.person, person);
         personsSeen.insert(s.person);
         rowsSeen.insert(row);
         QCOMPARE(s.expectedAnswer, generateAnswer(row, s.person));
-        QCOMPARE(drill.run.solution(), solutionText(row, s.person));
+        QVERIFY(drill.run.solutionItem());
+        QCOMPARE(drill.run.solutionItem()->row, row);
+        QCOMPARE(drill.run.solutionItem()->person, s.person);
 
         // As the answer box holds it: the outer spaces do not count.
         const QString form = s.expectedAnswer;
-        outcome = drill.run.check(code, u"  "_s + form + u" "_s);
+        outcome = drill.run.check(u"  "_s + form + u" "_s);
         ++accepted;
-        QCOMPARE(outcome.kind, Kind::Accepted);
-        QCOMPARE(outcome.historyEntry, form + u"; "_s);
+        QCOMPARE(outcome.verdict, Verdict::Accepted);
+        QCOMPARE(outcome.answer, form);
         QVERIFY(drill.state.nounTable.isRowEmpty(row));
         if (accepted < total) {
             QCOMPARE(outcome.advance, Advance::ItemDrawn);
@@ -141,7 +144,7 @@ void TestDrillRun::wholeRun()
 
     QCOMPARE(accepted, total);
     QCOMPARE(rowsSeen.size(), total);
-    QCOMPARE(outcome.advance, Advance::RunComplete);
+    QCOMPARE(outcome.advance, Advance::Complete);
     // The person is drawn for each item in 1a-c.
     QCOMPARE(personsSeen.size(), mixed ? 3 : 1);
     QCOMPARE(drill.state.correctCount, 0);
@@ -149,35 +152,34 @@ void TestDrillRun::wholeRun()
     QVERIFY(!drill.run.itemOnShow());
     for (int row = 0; row < NounRowCount; ++row)
         QCOMPARE(drill.state.nounTable.isRowEmpty(row), row < total);
-    QCOMPARE(drill.run.check(code, drill.state.expectedAnswer).kind, Kind::NotChecked);
+    QCOMPARE(drill.run.check(drill.state.expectedAnswer).verdict, Verdict::NotChecked);
 
-    // Restart: the whole table again, the same variant and set, the title with one tag.
-    QCOMPARE(drill.run.start(code, MsgTitle), Advance::ItemDrawn);
+    // Restart: the whole table again, the same variant and set.
+    QCOMPARE(drill.run.start(), Advance::ItemDrawn);
     QCOMPARE(drill.state.itemTotal, total);
     QCOMPARE(drill.state.correctCount, 0);
     QCOMPARE(rowsLeft(drill.state, NounRowCount), NounRowCount);
     QVERIFY(drill.state.itemRow < total);
-    QCOMPARE(drill.run.title(), MsgTitle + tag);
 }
 
 void TestDrillRun::wrongTryIsStarredAndTheItemAskedAgain_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Destination>("variant");
     QTest::addColumn<QStringList>("wrongTries");
-    QTest::newRow("one wrong try") << ExerciseCode::Drill1a << QStringList{u"%1x"_s};
+    QTest::newRow("one wrong try") << Destination::Exercise1a << QStringList{u"%1x"_s};
     QTest::newRow("three wrong tries")
-        << ExerciseCode::Drill1b << QStringList{u"nem tudom"_s, u"%1x"_s, u"x%1"_s};
-    QTest::newRow("an empty answer") << ExerciseCode::Drill1c << QStringList{u" "_s};
-    QTest::newRow("a capital letter") << ExerciseCode::Drill1ac << QStringList{u"%U"_s};
+        << Destination::Exercise1b << QStringList{u"nem tudom"_s, u"%1x"_s, u"x%1"_s};
+    QTest::newRow("an empty answer") << Destination::Exercise1c << QStringList{u" "_s};
+    QTest::newRow("a capital letter") << Destination::Exercise1ac << QStringList{u"%U"_s};
 }
 
 void TestDrillRun::wrongTryIsStarredAndTheItemAskedAgain()
 {
-    QFETCH(int, code);
+    QFETCH(Destination, variant);
     QFETCH(QStringList, wrongTries);
-    Drill drill;
-    drill.run.load(MsgTitle);
-    QCOMPARE(drill.run.start(code, MsgTitle), Advance::ItemDrawn);
+    Drill drill(variant);
+    drill.run.load();
+    QCOMPARE(drill.run.start(), Advance::ItemDrawn);
     leaveOnlyTheItemOnShow(drill.state);
     const int row = drill.state.itemRow;
     const QString noun = drill.run.noun();
@@ -185,9 +187,9 @@ void TestDrillRun::wrongTryIsStarredAndTheItemAskedAgain()
     const QString form = drill.state.expectedAnswer;
 
     for (const QString &pattern : std::as_const(wrongTries)) {
-        const DrillRun::AnswerOutcome outcome = drill.run.check(code, answerFrom(pattern, form));
-        QCOMPARE(outcome.kind, Kind::Rejected);
-        QVERIFY(outcome.historyEntry.isEmpty());
+        const DrillRun::AnswerOutcome outcome = drill.run.check(answerFrom(pattern, form));
+        QCOMPARE(outcome.verdict, Verdict::Rejected);
+        QVERIFY(outcome.answer.isEmpty());
         QVERIFY(drill.state.wrongFlag);
         QVERIFY(drill.run.itemOnShow());
         QCOMPARE(drill.state.itemRow, row);
@@ -199,9 +201,9 @@ void TestDrillRun::wrongTryIsStarredAndTheItemAskedAgain()
 
     // Right after a wrong try: starred, not counted, and the row is still to be mastered, so
     // this last row of the set is asked again at once.
-    DrillRun::AnswerOutcome outcome = drill.run.check(code, form);
-    QCOMPARE(outcome.kind, Kind::AcceptedAfterWrongTry);
-    QCOMPARE(outcome.historyEntry, form + u"*; "_s);
+    DrillRun::AnswerOutcome outcome = drill.run.check(form);
+    QCOMPARE(outcome.verdict, Verdict::AcceptedAfterWrongTry);
+    QCOMPARE(outcome.answer, form);
     QCOMPARE(outcome.advance, Advance::ItemDrawn);
     QVERIFY(!drill.state.wrongFlag);
     QCOMPARE(drill.state.correctCount, CoreRowCount - 1);
@@ -211,10 +213,10 @@ void TestDrillRun::wrongTryIsStarredAndTheItemAskedAgain()
 
     // At the first try now: the row leaves the set, and the run is complete.
     const QString again = drill.state.expectedAnswer;
-    outcome = drill.run.check(code, again);
-    QCOMPARE(outcome.kind, Kind::Accepted);
-    QCOMPARE(outcome.historyEntry, again + u"; "_s);
-    QCOMPARE(outcome.advance, Advance::RunComplete);
+    outcome = drill.run.check(again);
+    QCOMPARE(outcome.verdict, Verdict::Accepted);
+    QCOMPARE(outcome.answer, again);
+    QCOMPARE(outcome.advance, Advance::Complete);
     QCOMPARE(drill.state.correctCount, 0);
     QVERIFY(!drill.run.itemOnShow());
 }
@@ -223,45 +225,51 @@ void TestDrillRun::resetsAndReopening_data()
 {
     QTest::addColumn<bool>("extendedBefore");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("nextCode");
+    QTest::addColumn<Destination>("next");
+    QTest::addColumn<int>("nextPerson"); // 0: drawn for each item
     QTest::addColumn<bool>("extendedAfter");
-    QTest::newRow("Plus in a core run") << false << u"plus"_s << ExerciseCode::Drill1b << true;
-    QTest::newRow("Plus in an extended run") << true << u"plus"_s << ExerciseCode::Drill1b << true;
+    QTest::newRow("Plus in a core run")
+        << false << u"plus"_s << Destination::Exercise1b << 2 << true;
+    QTest::newRow("Plus in an extended run")
+        << true << u"plus"_s << Destination::Exercise1b << 2 << true;
     QTest::newRow("variant switch in an extended run")
-        << true << u"variant"_s << ExerciseCode::Drill1c << false;
+        << true << u"variant"_s << Destination::Exercise1c << 3 << false;
     QTest::newRow("variant switch to 1a-c")
-        << false << u"variant"_s << ExerciseCode::Drill1ac << false;
+        << false << u"variant"_s << Destination::Exercise1ac << 0 << false;
     QTest::newRow("reopening in an extended run")
-        << true << u"reopen"_s << ExerciseCode::Drill1a << true;
+        << true << u"reopen"_s << Destination::Exercise1a << 1 << true;
     QTest::newRow("reopening in a core run")
-        << false << u"reopen"_s << ExerciseCode::Drill1b << false;
+        << false << u"reopen"_s << Destination::Exercise1b << 2 << false;
 }
 
 void TestDrillRun::resetsAndReopening()
 {
     QFETCH(bool, extendedBefore);
     QFETCH(QString, how);
-    QFETCH(int, nextCode);
+    QFETCH(Destination, next);
+    QFETCH(int, nextPerson);
     QFETCH(bool, extendedAfter);
     DrillState state;
-    auto run = std::make_unique<DrillRun>(state);
-    run->load(MsgTitle);
+    auto run = std::make_unique<DrillRun>(state, Destination::Exercise1b);
+    run->load();
     if (extendedBefore)
         run->switchToExtendedSet();
-    QCOMPARE(run->start(ExerciseCode::Drill1b, MsgTitle), Advance::ItemDrawn);
+    QCOMPARE(run->start(), Advance::ItemDrawn);
     const int mastered = state.itemRow;
-    QCOMPARE(run->check(ExerciseCode::Drill1b, state.expectedAnswer).kind, Kind::Accepted);
-    QCOMPARE(run->check(ExerciseCode::Drill1b, u"rossz"_s).kind, Kind::Rejected);
+    QCOMPARE(run->check(state.expectedAnswer).verdict, Verdict::Accepted);
+    QCOMPARE(run->check(u"rossz"_s).verdict, Verdict::Rejected);
     const DrillState before = state;
+    const std::optional<DrillItem> abandoned = run->solutionItem();
 
     if (how == u"plus") {
         run->switchToExtendedSet();
     } else if (how == u"variant") {
-        run->reset();
+        run->switchTo(next);
+        QCOMPARE(run->destination(), next);
     } else {
         // The window closes; the next opening has an engine of its own over the same values.
-        run = std::make_unique<DrillRun>(state);
-        run->load(u"New title"_s);
+        run = std::make_unique<DrillRun>(state, next);
+        run->load();
     }
 
     QVERIFY(!run->itemOnShow());
@@ -273,31 +281,34 @@ void TestDrillRun::resetsAndReopening()
     QCOMPARE(state.expectedAnswer, before.expectedAnswer);
     QCOMPARE(state.plusMode, extendedAfter);
     if (how == u"reopen") {
-        // Only the count, the row and the title start afresh.
-        QCOMPARE(state.drillTitle, u"New title"_s);
+        // Only the count and the row start afresh.
         QCOMPARE(state.itemTotal, before.itemTotal);
         QVERIFY(state.nounTable.isRowEmpty(mastered));
     } else {
-        QCOMPARE(state.drillTitle, before.drillTitle);
         QCOMPARE(state.itemTotal, 0);
     }
+    // Solution still names the abandoned item.
+    QVERIFY(run->solutionItem());
+    QCOMPARE(run->solutionItem()->row, abandoned->row);
+    QCOMPARE(run->solutionItem()->person, abandoned->person);
     // Nothing on show: Next checks nothing, whatever the box holds.
-    QCOMPARE(run->check(nextCode, before.expectedAnswer).kind, Kind::NotChecked);
+    QCOMPARE(run->check(before.expectedAnswer).verdict, Verdict::NotChecked);
     QCOMPARE(state.correctCount, 0);
     QVERIFY(state.wrongFlag);
 
     // The next Start runs a fresh run of the set now chosen; its first accepted answer
     // carries the wrong try of the abandoned item.
-    QCOMPARE(run->start(nextCode, MsgTitle), Advance::ItemDrawn);
+    QCOMPARE(run->destination(), next);
+    QCOMPARE(run->start(), Advance::ItemDrawn);
     QCOMPARE(state.itemTotal, extendedAfter ? NounRowCount : CoreRowCount);
     QCOMPARE(rowsLeft(state, NounRowCount), NounRowCount);
-    if (nextCode != ExerciseCode::Drill1ac)
-        QCOMPARE(state.person, nextCode);
+    if (nextPerson != 0)
+        QCOMPARE(state.person, nextPerson);
     const int row = state.itemRow;
     const QString form = state.expectedAnswer;
-    const DrillRun::AnswerOutcome outcome = run->check(nextCode, form);
-    QCOMPARE(outcome.kind, Kind::AcceptedAfterWrongTry);
-    QCOMPARE(outcome.historyEntry, form + u"*; "_s);
+    const DrillRun::AnswerOutcome outcome = run->check(form);
+    QCOMPARE(outcome.verdict, Verdict::AcceptedAfterWrongTry);
+    QCOMPARE(outcome.answer, form);
     QVERIFY(!state.nounTable.isRowEmpty(row));
     QCOMPARE(state.correctCount, 0);
 }
@@ -305,31 +316,29 @@ void TestDrillRun::resetsAndReopening()
 void TestDrillRun::nothingIsCheckedOutsideARun_data()
 {
     QTest::addColumn<QString>("when");
-    QTest::addColumn<int>("code");
-    QTest::newRow("before the first Start") << u"loaded"_s << ExerciseCode::Drill1a;
-    QTest::newRow("after the run is complete") << u"complete"_s << ExerciseCode::Drill1a;
-    QTest::newRow("exercise 2's code during a run") << u"running"_s << ExerciseCode::Sentences;
-    QTest::newRow("exercise 4's code during a run") << u"running"_s << ExerciseCode::GapText;
-    QTest::newRow("no code during a run") << u"running"_s << ExerciseCode::None;
+    QTest::addColumn<Destination>("madeFor");
+    QTest::newRow("before the first Start") << u"loaded"_s << Destination::Exercise1a;
+    QTest::newRow("after the run is complete") << u"complete"_s << Destination::Exercise1a;
+    QTest::newRow("made for exercise 2, during a run") << u"running"_s << Destination::Exercise2;
+    QTest::newRow("made for exercise 4, during a run") << u"running"_s << Destination::Exercise4;
 }
 
 void TestDrillRun::nothingIsCheckedOutsideARun()
 {
     QFETCH(QString, when);
-    QFETCH(int, code);
-    Drill drill;
-    drill.run.load(MsgTitle);
+    QFETCH(Destination, madeFor);
+    Drill drill(madeFor);
+    drill.run.load();
     if (when != u"loaded") {
-        QCOMPARE(drill.run.start(ExerciseCode::Drill1a, MsgTitle), Advance::ItemDrawn);
+        QCOMPARE(drill.run.start(), Advance::ItemDrawn);
         if (when == u"complete") {
             leaveOnlyTheItemOnShow(drill.state);
-            QCOMPARE(
-                drill.run.check(code, drill.state.expectedAnswer).advance, Advance::RunComplete);
+            QCOMPARE(drill.run.check(drill.state.expectedAnswer).advance, Advance::Complete);
         }
     }
     const DrillState before = drill.state;
     for (const QString &answer : {before.expectedAnswer, u"rossz"_s, QString()}) {
-        QCOMPARE(drill.run.check(code, answer).kind, Kind::NotChecked);
+        QCOMPARE(drill.run.check(answer).verdict, Verdict::NotChecked);
         QVERIFY(!drill.state.wrongFlag);
         QCOMPARE(drill.state.correctCount, before.correctCount);
         QCOMPARE(drill.state.itemRow, before.itemRow);

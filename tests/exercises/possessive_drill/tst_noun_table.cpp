@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
@@ -85,10 +86,13 @@ void TestNounTable::classFrequencies()
 
 void TestNounTable::noOtherClass()
 {
-    int total = 0;
-    for (const auto &[nounClass, count] : ClassFrequencies)
-        total += count;
-    QCOMPARE(total, NounRowCount);
+    // Every row's class is one of the table above, so the frequencies cover the lexicon.
+    for (const NounEntry &entry : nounTableRows()) {
+        const int nounClass = suffixClass(entry.morphCode);
+        const bool listed = std::any_of(ClassFrequencies.begin(), ClassFrequencies.end(),
+            [nounClass](const auto &frequency) { return frequency.first == nounClass; });
+        QVERIFY2(listed, qPrintable(entry.nounView().toString()));
+    }
 }
 
 void TestNounTable::coreSetInOrder()

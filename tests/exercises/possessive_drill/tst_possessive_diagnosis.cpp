@@ -1,3 +1,5 @@
+#include "core/spelling_rules.h"
+#include "exercises/possessive_drill/drill_judge.h"
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_diagnosis.h"
 #include "exercises/possessive_drill/possessive_generator.h"
@@ -8,8 +10,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
-
-Q_DECLARE_METATYPE(zumpo::DiagnosisKind)
 
 namespace
 {
@@ -85,7 +85,7 @@ QString letters(QChar right, QChar typed)
 }
 
 struct NearMiss {
-    DiagnosisKind kind;
+    FindingKind kind;
     QString form;
     QString detail; // a part of the text the diagnosis must hold
 };
@@ -111,24 +111,23 @@ QList<NearMiss> nearMisses(int row, Person person)
     const QString noun = nounTableRows().at(std::size_t(row)).nounView().toString();
     const QString expected = generateAnswer(row, person);
     const bool severalForms = acceptedFormsOf(row, person).size() > 1;
-    const auto accepted
-        = [&](const QString &form) { return isAnswerAccepted(row, person, form, expected); };
+    const auto accepted = [&](const QString &form) { return isAnswerAccepted(row, person, form); };
     QList<NearMiss> misses;
     // The special forms of "öcs" are not a stem with a suffix.
     if (row != OcsRow) {
         const auto [stem, suffix] = split(expected, noun, person);
         if (stem != noun && stem != lengthened(noun)) {
-            misses.append({DiagnosisKind::StemChange, lengthened(noun) + suffix,
+            misses.append({PossessiveKind::StemChange, lengthened(noun) + suffix,
                 u"\""_s + stem + u"-\", not \""_s + lengthened(noun) + u"-\""_s});
         }
         if (stem == lengthened(noun) && stem != noun) {
             misses.append(
-                {DiagnosisKind::Lengthening, noun + suffix, u"becomes \""_s + stem.back() + u'"'});
+                {PossessiveKind::Lengthening, noun + suffix, u"becomes \""_s + stem.back() + u'"'});
         }
         // Where another accepted form has the other j, neither j is wrong as such.
         if (person == 3 && !severalForms) {
             const bool j = suffix.startsWith(u'j');
-            misses.append({DiagnosisKind::ThirdPersonJ, stem + (j ? suffix.mid(1) : u'j' + suffix),
+            misses.append({PossessiveKind::ThirdPersonJ, stem + (j ? suffix.mid(1) : u'j' + suffix),
                 j ? u"with j."_s : u"without j."_s});
         }
         // "fotel" takes either harmony: no harmony can be named for it.
@@ -139,19 +138,19 @@ QList<NearMiss> nearMisses(int row, Person person)
             const bool back
                 = suffix.contains(u'u') || suffix.contains(u'o') || suffix.contains(u'a');
             for (const QString &other : swapped) {
-                misses.append({DiagnosisKind::VowelHarmony, stem + other,
+                misses.append({PossessiveKind::VowelHarmony, stem + other,
                     back ? u"takes back-vowel suffixes"_s : u"takes front-vowel suffixes"_s});
             }
         }
         const QString linking = otherLinkingVowel(suffix);
         if (!linking.isEmpty()) {
-            misses.append({DiagnosisKind::LinkingVowel, stem + linking,
+            misses.append({PossessiveKind::LinkingVowel, stem + linking,
                 u"takes "_s + letters(suffix.front(), linking.front())});
         }
     }
     for (Person other = 1; other <= 3; ++other) {
         if (other != person) {
-            misses.append({DiagnosisKind::OtherPerson, generateAnswer(row, other),
+            misses.append({PossessiveKind::OtherPerson, generateAnswer(row, other),
                 u"That is the form for the "_s + personWords(other) + u". The "_s
                     + personWords(person) + u" is asked for here."_s});
         }
@@ -159,13 +158,13 @@ QList<NearMiss> nearMisses(int row, Person person)
     const QString plain = withoutAccents(expected);
     for (qsizetype i = 0; i < plain.size(); ++i) {
         if (plain.at(i) != expected.at(i)) {
-            misses.append({DiagnosisKind::Accents, plain,
+            misses.append({SpellingKind::Accents, plain,
                 u"Check the accents: "_s + letters(expected.at(i), plain.at(i))});
             break;
         }
     }
     const QString capital = expected.at(0).toUpper() + expected.mid(1);
-    misses.append({DiagnosisKind::CapitalLetters, capital,
+    misses.append({SpellingKind::CapitalLetters, capital,
         u"Check the capital letters: "_s + letters(expected.at(0), capital.at(0))});
 
     QList<NearMiss> kept;
@@ -192,32 +191,36 @@ private Q_SLOTS:
 
 void TestPossessiveDiagnosis::everyItemNamesTheRuleItsNearMissesBreak()
 {
-    QHash<DiagnosisKind, int> checked;
-    int items = 0;
+    QHash<QStringView, int> checked;
     for (int row = 0; row < NounRowCount; ++row) {
-        for (Person person = 1; person <= 3; ++person, ++items) {
+        for (Person person = 1; person <= 3; ++person) {
             const QList<NearMiss> misses = nearMisses(row, person);
             for (const NearMiss &miss : misses) {
                 // An answer that fits several rules is named by the first of them.
                 const NearMiss &first = *std::find_if(misses.begin(), misses.end(),
                     [&](const NearMiss &m) { return m.form == miss.form; });
-                const auto diagnosis = diagnoseDrillAnswer(row, person, miss.form);
+                const Judgement judgement = judgeDrillAnswer(row, person, miss.form);
                 const QByteArray where = (nounTableRows().at(std::size_t(row)).nounView().toString()
                     + u", person "_s + QString::number(person) + u": "_s + miss.form)
                                              .toUtf8();
-                QVERIFY2(diagnosis.has_value(), where.constData());
-                QVERIFY2(diagnosis->kind == first.kind, where.constData());
-                QVERIFY2(diagnosis->text.contains(first.detail),
-                    QByteArray(where + " -> " + diagnosis->text.toUtf8()).constData());
-                ++checked[first.kind];
+                QVERIFY2(!judgement.accepted, where.constData());
+                QVERIFY2(!judgement.diagnosis.isEmpty(), where.constData());
+                const Finding &finding = judgement.diagnosis.constFirst();
+                QVERIFY2(finding.kind == first.kind, where.constData());
+                QVERIFY2(finding.text.contains(first.detail),
+                    QByteArray(where + " -> " + finding.text.toUtf8()).constData());
+                ++checked[first.kind.key];
             }
         }
     }
-    QCOMPARE(items, 657);
-    for (const DiagnosisKind kind : {DiagnosisKind::StemChange, DiagnosisKind::Lengthening,
-             DiagnosisKind::ThirdPersonJ, DiagnosisKind::VowelHarmony, DiagnosisKind::LinkingVowel,
-             DiagnosisKind::OtherPerson, DiagnosisKind::Accents, DiagnosisKind::CapitalLetters})
-        QVERIFY(checked.value(kind) > 0);
+    // The forms of the two other persons of every item, each named as such: the three
+    // persons of an item never share a form.
+    QCOMPARE(checked.value(PossessiveKind::OtherPerson.key), NounRowCount * 3 * 2);
+    for (const FindingKind kind :
+        {PossessiveKind::StemChange, PossessiveKind::Lengthening, PossessiveKind::ThirdPersonJ,
+            PossessiveKind::VowelHarmony, PossessiveKind::LinkingVowel, PossessiveKind::OtherPerson,
+            SpellingKind::Accents, SpellingKind::CapitalLetters})
+        QVERIFY2(checked.value(kind.key) > 0, qPrintable(kind.key.toString()));
 }
 
 void TestPossessiveDiagnosis::diagnosisTexts_data()
@@ -225,13 +228,14 @@ void TestPossessiveDiagnosis::diagnosisTexts_data()
     QTest::addColumn<QString>("noun");
     QTest::addColumn<Person>("person");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<DiagnosisKind>("kind");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     const auto row = [](const char *name, const QString &noun, Person person, const QString &typed,
-                         DiagnosisKind kind, const QString &text) {
-        QTest::newRow(name) << noun << person << typed << kind << text;
+                         FindingKind kind, const QString &text) {
+        QTest::newRow(name) << noun << person << typed << kind.key.toString() << text;
     };
-    using K = DiagnosisKind;
+    namespace K = PossessiveKind;
+    namespace S = SpellingKind;
     row("pohárunk: stem change before accents", u"pohár"_s, 1, u"pohárunk"_s, K::StemChange,
         u"The stem changes before this suffix: \"pohar-\", not \"pohár-\"."_s);
     row("kenyérünk: stem change", u"kenyér"_s, 1, u"kenyérünk"_s, K::StemChange,
@@ -270,15 +274,15 @@ void TestPossessiveDiagnosis::diagnosisTexts_data()
         u"That is the form for the 1st person plural (our). The 3rd person plural (their) is asked for here."_s);
     row("öccsük: person of a special form", u"öcs"_s, 2, u"öccsük"_s, K::OtherPerson,
         u"That is the form for the 3rd person plural (their). The 2nd person plural (your, of several of you) is asked for here."_s);
-    row("hazunk: accents", u"ház"_s, 1, u"hazunk"_s, K::Accents,
+    row("hazunk: accents", u"ház"_s, 1, u"hazunk"_s, S::Accents,
         u"Check the accents: \"á\", not \"a\"."_s);
-    row("furdokadunk: the first of several accents", u"fürdőkád"_s, 1, u"furdokadunk"_s, K::Accents,
+    row("furdokadunk: the first of several accents", u"fürdőkád"_s, 1, u"furdokadunk"_s, S::Accents,
         u"Check the accents: \"ü\", not \"u\"."_s);
-    row("öcsenk: accents of a special form", u"öcs"_s, 1, u"öcsenk"_s, K::Accents,
+    row("öcsenk: accents of a special form", u"öcs"_s, 1, u"öcsenk"_s, S::Accents,
         u"Check the accents: \"é\", not \"e\"."_s);
-    row("Házunk: capital letters", u"ház"_s, 1, u"Házunk"_s, K::CapitalLetters,
+    row("Házunk: capital letters", u"ház"_s, 1, u"Házunk"_s, S::CapitalLetters,
         u"Check the capital letters: \"h\", not \"H\"."_s);
-    row("HÁZUNK: capital letters", u"ház"_s, 1, u"HÁZUNK"_s, K::CapitalLetters,
+    row("HÁZUNK: capital letters", u"ház"_s, 1, u"HÁZUNK"_s, S::CapitalLetters,
         u"Check the capital letters: \"h\", not \"H\"."_s);
 }
 
@@ -287,17 +291,17 @@ void TestPossessiveDiagnosis::diagnosisTexts()
     QFETCH(QString, noun);
     QFETCH(Person, person);
     QFETCH(QString, typed);
-    QFETCH(DiagnosisKind, kind);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
     const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
-    const auto diagnosis = diagnoseDrillAnswer(row, person, typed);
-    QVERIFY(diagnosis.has_value());
-    QCOMPARE(diagnosis->text, text);
-    QVERIFY(diagnosis->kind == kind);
+    const Diagnosis diagnosis = judgeDrillAnswer(row, person, typed).diagnosis;
+    QCOMPARE(diagnosis.size(), 1);
+    QCOMPARE(diagnosis.constFirst().text, text);
+    QCOMPARE(diagnosis.constFirst().kind.key, kind);
     // Never the whole expected form.
     for (const QString &form : acceptedForms(row, person))
-        QVERIFY(!diagnosis->text.contains(form));
+        QVERIFY(!diagnosis.constFirst().text.contains(form));
 }
 
 void TestPossessiveDiagnosis::noDiagnosis_data()
@@ -331,18 +335,21 @@ void TestPossessiveDiagnosis::noDiagnosis()
     QFETCH(QString, typed);
     const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
-    const auto diagnosis = diagnoseDrillAnswer(row, person, typed);
-    QVERIFY2(!diagnosis.has_value(), qPrintable(diagnosis ? diagnosis->text : QString()));
+    const Diagnosis diagnosis = judgeDrillAnswer(row, person, typed).diagnosis;
+    QVERIFY2(diagnosis.isEmpty(), qPrintable(diagnosis.value(0).text));
 }
 
 void TestPossessiveDiagnosis::decomposedLettersAreComposedFirst()
 {
     // "a" with a combining acute is "á": the acceptance sees them alike, so does the diagnosis.
     const int row = lexiconRowOf(u"ház"_s);
-    QVERIFY(!diagnoseDrillAnswer(row, 1, u"ha\u0301zunk"_s).has_value());
-    const auto harmony = diagnoseDrillAnswer(row, 1, u" ha\u0301zu\u0308nk"_s);
-    QVERIFY(harmony.has_value());
-    QVERIFY(harmony->kind == DiagnosisKind::VowelHarmony);
+    const Judgement composed = judgeDrillAnswer(row, 1, u"ha\u0301zunk"_s);
+    QVERIFY(composed.accepted);
+    QVERIFY(composed.diagnosis.isEmpty());
+    const Judgement harmony = judgeDrillAnswer(row, 1, u" ha\u0301zu\u0308nk"_s);
+    QVERIFY(!harmony.accepted);
+    QCOMPARE(harmony.diagnosis.size(), 1);
+    QVERIFY(harmony.diagnosis.constFirst().kind == PossessiveKind::VowelHarmony);
 }
 
 QTEST_GUILESS_MAIN(TestPossessiveDiagnosis)

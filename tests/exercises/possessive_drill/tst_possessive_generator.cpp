@@ -1,3 +1,4 @@
+#include "exercises/possessive_drill/drill_judge.h"
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
@@ -92,7 +93,7 @@ void TestPossessiveGenerator::workedExamples()
     for (int person = 1; person <= 3; ++person) {
         const QString expected = forms.at(person - 1);
         QCOMPARE(generateAnswer(row, person), expected);
-        QVERIFY(isAnswerAccepted(row, person, expected, generateAnswer(row, person)));
+        QVERIFY(isAnswerAccepted(row, person, expected));
     }
 }
 
@@ -187,7 +188,17 @@ void TestPossessiveGenerator::stemChangeTableNamesLexiconNouns()
         QVERIFY2(!nouns.contains(noun), qPrintable(noun));
         nouns.insert(noun);
     }
-    QCOMPARE(nouns.size(), 22);
+    // The codes say the same from another side: the fourth digit marks a stem that drops or
+    // shortens a vowel (5, 2, 3) or changes in the third person (4), and the second digit 7
+    // marks "anya" and "apa", whose third person is shortened.
+    QSet<QString> coded;
+    for (const NounEntry &entry : nounTableRows()) {
+        const int lastDigit = entry.morphCode % 10;
+        const int endingDigit = entry.morphCode / 100 % 10;
+        if ((lastDigit >= 2 && lastDigit <= 5 && entry.morphCode != 5555) || endingDigit == 7)
+            coded.insert(entry.nounView().toString());
+    }
+    QCOMPARE(nouns, coded);
 }
 
 void TestPossessiveGenerator::acceptance_data()
@@ -243,7 +254,8 @@ void TestPossessiveGenerator::acceptance()
     QFETCH(bool, accepted);
     const int row = lexiconRowOf(noun);
     QVERIFY(row >= 0);
-    QCOMPARE(isAnswerAccepted(row, person, answer, generateAnswer(row, person)), accepted);
+    // As the answer box holds it: the drill's judge tidies it before the check.
+    QCOMPARE(judgeDrillAnswer(row, person, answer).accepted, accepted);
 }
 
 void TestPossessiveGenerator::solutionTexts_data()
@@ -279,8 +291,7 @@ void TestPossessiveGenerator::solutionTexts()
     const QStringList forms = solution.split(u'/');
     QCOMPARE(forms.first(), generateAnswer(row, person));
     for (const QString &form : forms)
-        QVERIFY2(
-            isAnswerAccepted(row, person, form, generateAnswer(row, person)), qPrintable(form));
+        QVERIFY2(isAnswerAccepted(row, person, form), qPrintable(form));
 }
 
 void TestPossessiveGenerator::everyItemHasItsOwnAnswer()
@@ -294,7 +305,7 @@ void TestPossessiveGenerator::everyItemHasItsOwnAnswer()
             const QString where = u"%1, person %2: %3"_s.arg(noun).arg(person).arg(answer);
             QVERIFY2(answer.size() > noun.size(), qPrintable(where));
             QVERIFY2(answer.endsWith(u'k'), qPrintable(where));
-            QVERIFY2(isAnswerAccepted(row, person, answer, answer), qPrintable(where));
+            QVERIFY2(isAnswerAccepted(row, person, answer), qPrintable(where));
             QVERIFY2(solutionText(row, person).split(u'/').first() == answer, qPrintable(where));
         }
     }

@@ -1,4 +1,4 @@
-#include "exercises/session.h"
+#include "app/session.h"
 
 #include <memory>
 

@@ -1,18 +1,11 @@
-#include "core/answer_diagnosis.h"
+#include "core/spelling_rules.h"
 
-#include "core/answer_text.h"
-
-#include <utility>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo
 {
-
-QString diagnosedAnswer(const QString &typed)
-{
-    return trimSpaces(typed).normalized(QString::NormalizationForm_C);
-}
 
 QChar accentBase(QChar letter)
 {
@@ -53,19 +46,25 @@ QChar accentBase(QChar letter)
 namespace
 {
 
+struct Difference {
+    QChar expected; // the form's letter at the first place that differs
+    QChar typed; // the answer's letter there
+    AnswerSpan span; // from the first to the last letter that differs
+};
+
 // The form that answer matches letter by letter under `same`, with the fewest letters that
-// differ, and the first place where it differs; none when no form matches or one is equal.
+// differ; none when no form matches or one is equal.
 template <typename Same>
-std::optional<std::pair<QChar, QChar>> closestDifference(
-    QStringView answer, const QStringList &forms, Same same)
+std::optional<Difference> closestDifference(QStringView answer, const QStringList &forms, Same same)
 {
     qsizetype fewest = -1;
-    std::pair<QChar, QChar> letters;
+    Difference closest;
     for (const QString &form : forms) {
         if (form.size() != answer.size())
             continue;
         qsizetype differing = 0;
         qsizetype first = -1;
+        qsizetype last = -1;
         bool matches = true;
         for (qsizetype i = 0; i < form.size() && matches; ++i) {
             if (form.at(i) == answer.at(i))
@@ -73,6 +72,7 @@ std::optional<std::pair<QChar, QChar>> closestDifference(
             matches = same(form.at(i), answer.at(i));
             if (first < 0)
                 first = i;
+            last = i;
             ++differing;
         }
         if (!matches)
@@ -81,12 +81,12 @@ std::optional<std::pair<QChar, QChar>> closestDifference(
             return std::nullopt;
         if (fewest < 0 || differing < fewest) {
             fewest = differing;
-            letters = {form.at(first), answer.at(first)};
+            closest = {form.at(first), answer.at(first), AnswerSpan{first, last - first + 1}};
         }
     }
     if (fewest < 0)
         return std::nullopt;
-    return letters;
+    return closest;
 }
 
 QString quoted(QChar letter)
@@ -94,35 +94,31 @@ QString quoted(QChar letter)
     return u'"' + QString(letter) + u'"';
 }
 
+Diagnosis finding(FindingKind kind, const QString &lead, const Difference &difference)
+{
+    return {Finding{kind,
+        lead + quoted(difference.expected) + u", not "_s + quoted(difference.typed) + u'.',
+        difference.span}};
+}
+
 } // namespace
 
-std::optional<AnswerDiagnosis> diagnoseAccents(QStringView answer, const QStringList &forms)
+Diagnosis diagnoseAccents(QStringView answer, const QStringList &forms)
 {
-    const auto letters = closestDifference(
+    const auto difference = closestDifference(
         answer, forms, [](QChar a, QChar b) { return accentBase(a) == accentBase(b); });
-    if (!letters)
-        return std::nullopt;
-    return AnswerDiagnosis{DiagnosisKind::Accents,
-        u"Check the accents: "_s + quoted(letters->first) + u", not "_s + quoted(letters->second)
-            + u'.'};
+    if (!difference)
+        return {};
+    return finding(SpellingKind::Accents, u"Check the accents: "_s, *difference);
 }
 
-std::optional<AnswerDiagnosis> diagnoseCapitalLetters(QStringView answer, const QStringList &forms)
+Diagnosis diagnoseCapitalLetters(QStringView answer, const QStringList &forms)
 {
-    const auto letters = closestDifference(
+    const auto difference = closestDifference(
         answer, forms, [](QChar a, QChar b) { return a.toCaseFolded() == b.toCaseFolded(); });
-    if (!letters)
-        return std::nullopt;
-    return AnswerDiagnosis{DiagnosisKind::CapitalLetters,
-        u"Check the capital letters: "_s + quoted(letters->first) + u", not "_s
-            + quoted(letters->second) + u'.'};
-}
-
-std::optional<AnswerDiagnosis> diagnoseSpelling(QStringView answer, const QStringList &forms)
-{
-    if (auto accents = diagnoseAccents(answer, forms))
-        return accents;
-    return diagnoseCapitalLetters(answer, forms);
+    if (!difference)
+        return {};
+    return finding(SpellingKind::CapitalLetters, u"Check the capital letters: "_s, *difference);
 }
 
 } // namespace zumpo

@@ -1,0 +1,60 @@
+#include "app/program_record.h"
+
+#include "core/learner_record.h"
+#include "record/record_store.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zumpo
+{
+
+// Opens the record once a widget of the main menu has been painted.
+class ProgramRecord::Opener : public QObject
+{
+public:
+    explicit Opener(RecordStore *store) : m_store(store) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window()->objectName() == u"alap"_s) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &Opener::open, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void open()
+    {
+        if (m_store->open(RecordStore::Opening::CreateFolderAndFile))
+            return;
+        // Until the windows can show it, the learner's box is a line on standard error.
+        if (const std::optional<RecordFault> fault = m_store->takeFault())
+            std::fputs((recordFaultMessage(*fault) + u'\n').toLocal8Bit().constData(), stderr);
+    }
+
+    RecordStore *m_store;
+};
+
+ProgramRecord::ProgramRecord(const QString &file)
+{
+    if (file.isEmpty())
+        return;
+    m_store = std::make_unique<RecordStore>(file);
+    setLearnerRecord(m_store.get());
+    m_opener = std::make_unique<Opener>(m_store.get());
+}
+
+ProgramRecord::~ProgramRecord()
+{
+    if (m_store)
+        setLearnerRecord(nullptr);
+}
+
+} // namespace zumpo

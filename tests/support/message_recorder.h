@@ -1,0 +1,49 @@
+#pragma once
+
+// The tests' message service: it records every box and beep instead of showing them.
+
+#include "ui/message_service.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace zumpo
+{
+
+// Records messages and beeps instead of showing them. Installs itself while it lives. While
+// onMessage runs the box counts as open, as the real one would be.
+class MessageRecorder : public MessageService
+{
+public:
+    struct Entry {
+        enum class Kind { Message, Beep };
+        Kind kind = Kind::Message;
+        QString title;
+        QString text;
+        MessageIcon icon = MessageIcon::Information;
+        QString informativeText;
+    };
+
+    MessageRecorder();
+    ~MessageRecorder() override;
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    using MessageService::showMessage;
+    bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+        const QString &informativeText) override;
+    void beep() override;
+
+    QList<Entry> entries;
+    // Called for every message while the box would be open, e.g. to look at the windows.
+    std::function<void(const Entry &)> onMessage;
+
+    void clear() { entries.clear(); }
+    QList<Entry> messagesOnly() const;
+    int beepCount() const;
+    // The last message shown; an empty entry when there is none.
+    Entry lastMessage() const;
+};
+
+} // namespace zumpo
