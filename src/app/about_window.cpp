@@ -270,6 +270,9 @@ void AboutWindow::closeEvent(QCloseEvent *event)
     // follows the box.
     if (ModalBoxes::refuseCloseWhileOpen(this, event))
         return;
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
+        return;
     splashTimer->stop();
     animationTimer->stop();
     app().aboutShownOnce = 1;

@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include "ui/window_handover.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -49,6 +50,14 @@ BackgroundWindow *BackgroundWindow::showBackground()
 BackgroundWindow *BackgroundWindow::instance()
 {
     return g_background;
+}
+
+void BackgroundWindow::closeEvent(QCloseEvent *event)
+{
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
+        return;
+    QWidget::closeEvent(event);
 }
 
 } // namespace zumpo

@@ -154,6 +154,9 @@ void MainMenu::load()
 
 void MainMenu::closeEvent(QCloseEvent *event)
 {
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
+        return;
     QMainWindow::closeEvent(event);
     // About outlives the menu, over the background.
     if (event->isAccepted())

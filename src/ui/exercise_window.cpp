@@ -264,6 +264,9 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     // or another window) follows the box.
     if (ModalBoxes::refuseCloseWhileOpen(this, event))
         return;
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
+        return;
     QMainWindow::closeEvent(event);
 }
 

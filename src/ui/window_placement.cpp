@@ -18,10 +18,15 @@ namespace zumpo
 namespace
 {
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
+
 // A Wayland client cannot move its windows nor stack them: the compositor does.
 bool desktopArrangesWindows()
 {
-    return QGuiApplication::platformName().startsWith(u"wayland"_s);
+    return onWayland();
 }
 
 bool onX11()
@@ -84,6 +89,12 @@ void setStaysOnTop(QWidget *window, bool on)
 bool windowsShowAtOnce()
 {
     return QGuiApplication::platformName() == u"offscreen"_s;
+}
+
+bool desktopAnswersPictures()
+{
+    // Each commit of a Wayland surface asks for a frame callback.
+    return onWayland();
 }
 
 bool canPlaceWindows()

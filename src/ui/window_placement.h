@@ -17,6 +17,9 @@ bool canPlaceWindows();
 bool canKeepAbove();
 // Whether a shown window is on screen at once, with no desktop to map it (headless).
 bool windowsShowAtOnce();
+// Whether the desktop answers every picture a window hands it, and Qt awaits the answer
+// (Wayland): a window then leaves the screen only while none is awaited (window_handover.h).
+bool desktopAnswersPictures();
 
 // Why On Top cannot be offered where the program cannot keep a window above others.
 QString keepAboveUnavailableReason();

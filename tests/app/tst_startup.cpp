@@ -283,7 +283,10 @@ private Q_SLOTS:
         QVERIFY(!about->splashTimer->isActive());
         QVERIFY(about->okButton->isVisible());
         QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(about->close());
+        // It closes, unlike the splash: at once, or on Wayland a moment later.
+        about->close();
+        settle();
+        QVERIFY(!AboutWindow::instance());
     }
 
     void menuWorksBesideAboutWindow()
@@ -478,7 +481,8 @@ private Q_SLOTS:
     {
         MainMenu *menu = startAndEndSplash();
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        QVERIFY(menu->close());
+        // Closed at once, or on Wayland between two of its pictures, a moment later.
+        menu->close();
         settle();
         QVERIFY(!openWindow(u"alap"_s));
         QVERIFY(openWindow(u"hatter"_s));

@@ -18,7 +18,9 @@
 namespace zumpo::testing
 {
 
-// Removes every top-level window at once: the splash refuses close(), so they are deleted.
+// Removes every top-level window: the splash refuses close(), so they are deleted. Each shown
+// window first leaves the screen as the program's windows do, between two of its pictures: a
+// window deleted on screen may abort Qt's Wayland platform (window_handover.h).
 inline void removeAllWindows()
 {
     // Deleting one window may take others with it: hold each by a guarded pointer.
@@ -26,6 +28,16 @@ inline void removeAllWindows()
     const QWidgetList all = QApplication::topLevelWidgets();
     for (QWidget *window : all)
         windows.append(window);
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        if (window && window->isVisible()) {
+            leaveScreen(window, [window] {
+                if (window)
+                    window->hide();
+            });
+        }
+    }
+    if (pendingHandOvers() > 0)
+        static_cast<void>(QTest::qWaitFor([] { return pendingHandOvers() == 0; }, 10'000));
     for (const QPointer<QWidget> &window : std::as_const(windows)) {
         if (window && !window->parentWidget())
             delete window.data();
