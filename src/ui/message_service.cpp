@@ -1,6 +1,7 @@
 #include "ui/message_service.h"
 
 #include "ui/modal_boxes.h"
+#include "ui/window_handover.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,27 @@ namespace
 {
 
 MessageService *g_service = nullptr;
+
+// A message box that leaves the screen between two pictures of its own (window_handover.h):
+// closed by OK, it hides a moment later on Wayland, and only then does it return.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    void setVisible(bool visible) override
+    {
+        if (visible || !isVisible()) {
+            QMessageBox::setVisible(visible);
+            return;
+        }
+        const QPointer<MessageBox> box(this);
+        leaveScreen(this, [box] {
+            if (box)
+                box->QMessageBox::setVisible(false);
+        });
+    }
+};
 
 QtMessageService &qtService()
 {
@@ -42,7 +64,7 @@ bool QtMessageService::showMessage(QWidget *parent, const QString &title, const 
         qtIcon = QMessageBox::Critical;
     const QPointer<QWidget> owner(parent);
     // On the heap and watched: should its window go after all, the box goes with it, once.
-    const QPointer<QMessageBox> box = new QMessageBox(qtIcon, title, text, QMessageBox::Ok, parent);
+    const QPointer<QMessageBox> box = new MessageBox(qtIcon, title, text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("messageBox"));
     if (!informativeText.isEmpty())
         box->setInformativeText(informativeText);
