@@ -167,12 +167,7 @@ void MainMenu::endProgram()
 {
     // End: the background goes first, then the program stops at once. The other windows
     // leave the screen without their close handling, and no further event is handled.
-    if (BackgroundWindow *background = BackgroundWindow::instance())
-        background->close();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        window->hide();
-    QApplication::exit(0);
+    closeAllAndQuit(BackgroundWindow::instance());
 }
 
 void MainMenu::showAbout()
