@@ -68,6 +68,8 @@ echo "== diagnosis of a wrong answer"
 "$bin/bench_diagnosis"
 echo "== the learner's record (a file in build/bench)"
 "$bin/bench_record" "$PWD/build/bench"
+echo "== My progress (offscreen, its record in build/bench)"
+QT_QPA_PLATFORM=offscreen "$bin/bench_progress" "$PWD/build/bench" 2>/dev/null
 echo "== windows (offscreen)"
 status=0
 QT_QPA_PLATFORM=offscreen "$bin/bench_windows" 2>/dev/null || status=1

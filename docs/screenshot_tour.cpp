@@ -6,11 +6,14 @@
 // splash.png (the splash on its first picture), menu.png (the main menu over the
 // background), about.png, drill.png (exercise 1a-c during a run), sentences.png (exercise 2
 // with an item on show and a few logged sentences), gap_text.png (exercise 4 with some gaps
-// solved).
+// solved); with a learner's record in a temporary file: summary.png (exercise 1's completion
+// box with the summary of the run), review.png (a review of the items due), progress.png (My
+// progress after twelve days of practice).
 
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "app/progress_window.h"
 #include "app/session.h"
 #include "app/window_icon.h"
 #include "core/app_values.h"
@@ -19,17 +22,26 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "exercises/possessive_drill/noun_table.h"
+#include "exercises/possessive_drill/possessive_diagnosis.h"
+#include "exercises/possessive_drill/possessive_generator.h"
+#include "exercises/possessive_drill/possessive_rules.h"
 #include "message_recorder.h"
+#include "record/record_store.h"
 #include "typing.h"
 #include "ui/message_service.h"
 #include "ui/text_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -45,6 +57,8 @@ namespace
 
 QDir g_output;
 bool g_ok = true;
+// The time the learner's record writes down.
+QDateTime g_now = QDateTime(QDate(2024, 3, 1), QTime(17, 0));
 
 // Lets the window manager place and draw the frames, and the program paint.
 void settle(int ms = 700)
@@ -182,6 +196,164 @@ void gapTextScene()
     shoot(window, u"gap_text.png"_s);
 }
 
+// A record of its own for each scene, in a temporary folder, installed as the program's.
+std::unique_ptr<RecordStore> freshRecord(const QTemporaryDir &folder, const QString &name)
+{
+    auto store = std::make_unique<RecordStore>(folder.filePath(name), [] { return g_now; });
+    if (!store->open(RecordStore::Opening::CreateFile)) {
+        std::fprintf(stderr, "could not open a record in %s\n", qPrintable(folder.path()));
+        g_ok = false;
+        return store;
+    }
+    store->setSyncForTest(false);
+    setLearnerRecord(store.get());
+    return store;
+}
+
+// A wrong answer to the item that its diagnosis names as the kind asked for, if one of a few
+// edits makes one.
+QString wrongAnswer(int row, Person person, QStringView kind)
+{
+    const QString form = generateAnswer(row, person);
+    QStringList candidates;
+    for (const auto &[from, to] : {std::pair{u"atok"_s, u"etek"_s}, {u"otok"_s, u"etek"_s},
+             {u"etek"_s, u"atok"_s}, {u"ötök"_s, u"otok"_s}, {u"atok"_s, u"otok"_s},
+             {u"otok"_s, u"atok"_s}, {u"unk"_s, u"ünk"_s}, {u"ünk"_s, u"unk"_s}}) {
+        if (form.endsWith(from))
+            candidates << form.chopped(from.size()) + to;
+    }
+    for (Person other = 1; other <= 3; ++other)
+        candidates << generateAnswer(row, other);
+    for (const QString &candidate : std::as_const(candidates)) {
+        const Diagnosis found = diagnosePossessive(drillItem(row, person), candidate);
+        if (!found.isEmpty() && found.constFirst().kind.key == kind)
+            return candidate;
+    }
+    return {};
+}
+
+// Twelve days of practice in exercise 1: two runs of 24 items a day, fewer misses each day,
+// the linking vowel and the j missed longest.
+void writeTwelveDays(RecordStore &store)
+{
+    seedRandom(2024);
+    for (int day = 0; day < 12; ++day) {
+        g_now = QDateTime(QDate(2024, 2, 19).addDays(day + day / 5), QTime(17, 0));
+        for (int n = 0; n < 48; ++n) {
+            if (n % 24 == 0)
+                store.runStarted(u"1"_s, u"1a-c"_s);
+            const int row = randomChoice(0, CoreRowCount - 1);
+            const Person person = randomChoice(1, 3);
+            const QStringList rules = possessiveRuleKeys(row, person);
+            const RecordItem item{
+                nounTableRows()[std::size_t(row)].nounView().toString(), 0, person};
+            double miss = 0.45 - 0.03 * day;
+            if (rules.contains(u"linking-vowel"_s) || rules.contains(u"j"_s))
+                miss += 0.15;
+            store.itemShown(item);
+            const QString form = generateAnswer(row, person);
+            if (randomUnit() < miss) {
+                store.answerChecked(
+                    {u"1"_s, u"1a-c"_s, item, form + u"x"_s, VerdictKey::Rejected, {}, rules});
+                store.answerChecked(
+                    {u"1"_s, u"1a-c"_s, item, form, VerdictKey::AcceptedAfterWrongTry, {}, rules});
+            } else {
+                store.answerChecked(
+                    {u"1"_s, u"1a-c"_s, item, form, VerdictKey::Accepted, {}, rules});
+            }
+            g_now = g_now.addSecs(25);
+            if (n % 24 == 23)
+                store.runCompleted();
+        }
+    }
+}
+
+// While a real box is open: its picture, then OK.
+void shootTheNextBox(const QString &file)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, file] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        shoot(box, file);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(50);
+}
+
+void summaryScene(const QTemporaryDir &folder)
+{
+    closeAll();
+    const auto store = freshRecord(folder, u"summary.sqlite"_s);
+    auto *window
+        = qobject_cast<DrillWindow *>(goToExercise(Destination::Exercise1b, showMainMenu()));
+    settle(300);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    const DrillState &state = session().drill;
+    // Four slips on the way, each of a kind the diagnosis names.
+    const QList<QStringView> slips{u"harmony", u"linking-vowel", u"harmony", u"other-person"};
+    qsizetype slipped = 0;
+    for (int step = 0; step < 100 && window->itemOnShow(); ++step) {
+        if (slipped < slips.size()) {
+            const QString wrong = wrongAnswer(state.itemRow, state.person, slips.at(slipped));
+            if (!wrong.isEmpty()) {
+                answer(window->answerBox, wrong);
+                ++slipped;
+            }
+        }
+        // The last item's answer brings the completion box, real this time.
+        const bool last = state.correctCount == state.itemTotal - 1 && !state.wrongFlag;
+        MessageService *quiet = &messages();
+        if (last) {
+            setMessageService(nullptr);
+            shootTheNextBox(u"summary.png"_s);
+        }
+        answer(window->answerBox, state.expectedAnswer);
+        if (last)
+            setMessageService(quiet);
+    }
+    setLearnerRecord(nullptr);
+}
+
+void reviewScene(const QTemporaryDir &folder)
+{
+    closeAll();
+    const auto store = freshRecord(folder, u"review.sqlite"_s);
+    writeTwelveDays(*store);
+    g_now = g_now.addDays(1);
+    auto *window
+        = qobject_cast<DrillWindow *>(goToExercise(Destination::Exercise1a, showMainMenu()));
+    settle(300);
+    window->optionsMenu->popup(window->mapToGlobal(QPoint(0, 0)));
+    settle(200);
+    window->optionsMenu->hide();
+    window->reviewAction->trigger();
+    const DrillState &state = session().drill;
+    for (int item = 0; item < 4 && window->itemOnShow(); ++item)
+        answer(window->answerBox, state.expectedAnswer);
+    // The learner is half-way through the next answer.
+    const QString expected = state.expectedAnswer;
+    window->answerBox->setFocus();
+    window->answerBox->setText(u" "_s + expected.left(expected.size() - 2));
+    shoot(window, u"review.png"_s);
+    setLearnerRecord(nullptr);
+}
+
+void progressScene(const QTemporaryDir &folder)
+{
+    closeAll();
+    const auto store = freshRecord(folder, u"progress.sqlite"_s);
+    writeTwelveDays(*store);
+    auto *menu = qobject_cast<MainMenu *>(showMainMenu());
+    settle(300);
+    menu->progressAction->trigger();
+    shoot(ProgressWindow::instance(), u"progress.png"_s);
+    setLearnerRecord(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -209,6 +381,10 @@ int main(int argc, char *argv[])
     drillScene();
     sentencesScene();
     gapTextScene();
+    const QTemporaryDir records;
+    summaryScene(records);
+    reviewScene(records);
+    progressScene(records);
     closeAll();
     return g_ok ? 0 : 1;
 }

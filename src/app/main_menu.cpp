@@ -3,12 +3,14 @@
 #include "app/about_window.h"
 #include "app/background_window.h"
 #include "app/navigation.h"
+#include "app/progress_window.h"
 #include "core/app_values.h"
 #include "ui/ani_button.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/panel_3d.h"
+#include "ui/record_feedback.h"
 #include "ui/shared_palettes.h"
 #include "ui/svg_picture.h"
 #include "ui/window_handover.h"
@@ -131,6 +133,12 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
     onClick(endButton, this, [this] { endProgram(); });
     setTabOrder(previous, endButton);
 
+    progressMenu = menuBar()->addMenu(u"&Progress"_s);
+    progressMenu->setObjectName(u"mnuProgress"_s);
+    progressAction = progressMenu->addAction(u"&My progress\u2026"_s);
+    progressAction->setObjectName(u"mnuMyProgress"_s);
+    connect(progressAction, &QAction::triggered, this, &MainMenu::showProgress);
+
     helpMenu = menuBar()->addMenu(u"&Help"_s);
     helpMenu->setObjectName(u"mnuHelp"_s);
     aboutAction = helpMenu->addAction(u"&About..."_s);
@@ -170,6 +178,11 @@ void MainMenu::endProgram()
     closeAllAndQuit(BackgroundWindow::instance());
 }
 
+void MainMenu::showProgress()
+{
+    ProgressWindow::showWindow(this);
+}
+
 void MainMenu::showAbout()
 {
     // Over the menu, which the desktop gives the focus back to when About closes.
@@ -186,6 +199,8 @@ QWidget *showMainMenu()
     menu->show();
     // Once the desktop has framed the window, centre the whole window.
     whenOnScreen(menu, [menu] { centreOnScreen(menu); });
+    // A write that failed as the last exercise window went.
+    tellRecordFault(menu);
     return menu;
 }
 

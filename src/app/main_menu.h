@@ -2,7 +2,8 @@
 
 // The main menu from which the learner chooses an exercise. Eight rows of a picture
 // button and its description under a heading panel; "&End" ends the program; the Help menu
-// opens the About window. Every showing creates it afresh and runs load().
+// opens the About window; the Progress menu opens My progress. Every showing creates it afresh
+// and runs load().
 
 #include <QMainWindow>
 
@@ -50,12 +51,15 @@ public:
 
     QPushButton *endButton = nullptr; // "&End"
 
+    QMenu *progressMenu = nullptr;
+    QAction *progressAction = nullptr; // "&My progress..."
     QMenu *helpMenu = nullptr;
     QAction *aboutAction = nullptr;
     QAction *howToAction = nullptr; // hidden, no action
 
     void endProgram();
     void showAbout();
+    void showProgress();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

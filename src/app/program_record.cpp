@@ -2,10 +2,11 @@
 
 #include "core/learner_record.h"
 #include "record/record_store.h"
+#include "ui/record_feedback.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
-#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +24,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->window()->objectName() == u"alap"_s) {
+            m_menu = static_cast<QWidget *>(watched)->window();
             qApp->removeEventFilter(this);
             QMetaObject::invokeMethod(this, &Opener::open, Qt::QueuedConnection);
         }
@@ -34,12 +36,12 @@ private:
     {
         if (m_store->open(RecordStore::Opening::CreateFolderAndFile))
             return;
-        // Until the windows can show it, the learner's box is a line on standard error.
-        if (const std::optional<RecordFault> fault = m_store->takeFault())
-            std::fputs((recordFaultMessage(*fault) + u'\n').toLocal8Bit().constData(), stderr);
+        // Over the menu, which the learner is looking at.
+        tellRecordFault(m_menu);
     }
 
     RecordStore *m_store;
+    QPointer<QWidget> m_menu;
 };
 
 ProgramRecord::ProgramRecord(const QString &file)

@@ -32,4 +32,12 @@ AnswerSpan differingSpan(QStringView answer, const QStringList &forms)
     return best;
 }
 
+QStringList kindKeys(const Diagnosis &diagnosis)
+{
+    QStringList keys;
+    for (const Finding &finding : diagnosis)
+        keys << finding.kind.key.toString();
+    return keys;
+}
+
 } // namespace zumpo

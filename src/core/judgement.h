@@ -48,6 +48,9 @@ struct Finding {
 
 using Diagnosis = QList<Finding>;
 
+// The keys of the findings' kinds, in the diagnosis's order, as the learner's record keeps them.
+QStringList kindKeys(const Diagnosis &diagnosis);
+
 struct Judgement {
     bool accepted = false;
     // The answer as the check saw it: outer spaces removed and letters composed (NFC), after

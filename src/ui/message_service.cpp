@@ -76,6 +76,28 @@ bool QtMessageService::showMessage(QWidget *parent, const QString &title, const 
     return !parent || owner;
 }
 
+Reply QtMessageService::askQuestion(
+    QWidget *parent, const QString &title, const QString &text, const QString &informativeText)
+{
+    const QPointer<QWidget> owner(parent);
+    const QPointer<QMessageBox> box = new MessageBox(
+        QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("questionBox"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    if (!informativeText.isEmpty())
+        box->setInformativeText(informativeText);
+    int answer = QMessageBox::No;
+    {
+        const ModalBoxes::OpenBox open(parent);
+        answer = box->exec();
+    }
+    delete box.data();
+    if (parent && !owner)
+        return Reply::WindowGone;
+    return answer == QMessageBox::Yes ? Reply::Yes : Reply::No;
+}
+
 void QtMessageService::beep()
 {
     QApplication::beep();

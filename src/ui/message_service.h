@@ -17,6 +17,10 @@ namespace zumpo
 
 enum class MessageIcon { Information, Exclamation, Critical };
 
+// What the learner answered to a question; WindowGone: the window it was asked over went
+// while the box was open, and the handler stops.
+enum class Reply { Yes, No, WindowGone };
+
 class MessageService
 {
 public:
@@ -32,6 +36,11 @@ public:
     {
         return showMessage(parent, title, text, icon, QString());
     }
+    // A modal box with the question icon and the buttons Yes and No, No the default, so that
+    // Enter or Escape never does what cannot be undone.
+    [[nodiscard]] virtual Reply askQuestion(
+        QWidget *parent, const QString &title, const QString &text, const QString &informativeText)
+        = 0;
     virtual void beep() = 0;
 };
 
@@ -45,6 +54,8 @@ class QtMessageService : public MessageService
 public:
     using MessageService::showMessage;
     bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+        const QString &informativeText) override;
+    Reply askQuestion(QWidget *parent, const QString &title, const QString &text,
         const QString &informativeText) override;
     void beep() override;
 };

@@ -5,8 +5,10 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "app/progress_window.h"
 #include "app/session.h"
 #include "core/app_values.h"
+#include "learner_record_double.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -37,6 +39,21 @@ bool isInnerPart(const QWidget *widget, const QWidget *window)
     return false;
 }
 
+// What My progress shows on its stop: a record of two days and two rules, one item missed.
+std::unique_ptr<test::LearnerRecordDouble> g_record;
+
+void installRecordWithFigures()
+{
+    g_record = std::make_unique<test::LearnerRecordDouble>();
+    const QDate first(2024, 3, 4);
+    ProgressFigures figures;
+    figures.days = {first, first.addDays(1)};
+    figures.figures = {{u"harmony"_s, first, 12, 9}, {u"harmony"_s, first.addDays(1), 10, 9},
+        {u"linking-vowel"_s, first.addDays(1), 4, 2}};
+    figures.mostMissed = {{u"pohár"_s, 2, 3, QDateTime(first.addDays(1), QTime(18, 5))}};
+    g_record->figures = figures;
+}
+
 } // namespace
 
 bool neverShown(const QWidget *control)
@@ -53,14 +70,15 @@ bool neverShown(const QWidget *control)
 void leaveNoWindow()
 {
     removeAllWindows();
+    g_record.reset();
     resetAppValues();
     resetSession();
 }
 
 QStringList tourStops()
 {
-    return {u"splash"_s, u"about"_s, u"menu"_s, u"d1 1a"_s, u"d1 1b"_s, u"d1 1a-c"_s, u"d4"_s,
-        u"d4 code 7"_s, u"d5"_s};
+    return {u"splash"_s, u"about"_s, u"menu"_s, u"progress"_s, u"d1 1a"_s, u"d1 1b"_s, u"d1 1a-c"_s,
+        u"d4"_s, u"d4 code 7"_s, u"d5"_s};
 }
 
 QWidget *openStop(const QString &stop)
@@ -78,6 +96,13 @@ QWidget *openStop(const QString &stop)
         window = AboutWindow::instance();
     } else if (stop == u"menu") {
         window = showMainMenu();
+    } else if (stop == u"progress") {
+        // My progress from the menu's Progress menu, with figures to show. Export asks for no
+        // file: the tour presses its buttons.
+        installRecordWithFigures();
+        auto *progress = ProgressWindow::showWindow(showMainMenu());
+        progress->chooseCsvFile = [](QWidget *) { return QString(); };
+        window = progress;
     } else {
         static const QHash<QString, Destination> destinations{
             {u"d1 1a"_s, Destination::Exercise1a},

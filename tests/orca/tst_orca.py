@@ -200,7 +200,8 @@ class DrillWalk(Walk):
 class MissingWordWalk(Walk):
     """Exercise 2, a whole standard pass: the sentence and the hint when Start puts an item on
     show and after each accepted answer, and again from "where am I" for every item; the
-    end-of-pass message."""
+    end-of-pass message, read with the summary of the pass from the learner's record (the
+    program keeps it in the private world's fresh HOME), after one wrong answer on the way."""
 
     # "Nekünk nincs gap. Hint: kert..." or, for a pronoun, "gap is van kutyátok?"
     SENTENCE = r"^((?:\S.*)?\bgap\b.*?)(?: Hint: (\S.*))?$"
@@ -225,26 +226,55 @@ class MissingWordWalk(Walk):
         if heard != (word, sentence, hint):
             raise Failure("where am I told %r, not %r" % (heard, (word, sentence, hint)))
 
+    def wrong_first(self, solution, hint):
+        """A wrong answer that the diagnosis names: a suffix item's answer with a capital, a
+        pronoun item's with another person's pronoun. Returns the kind's words, as the summary
+        says them, and the answer."""
+        if hint:
+            wrong, kind = solution[0].upper() + solution[1:], "capital letters"
+        else:
+            wrong = "Nektek" if solution == "Nekünk" else "Nekünk"
+            kind = "the pronoun that agrees with the suffix"
+        # The rule it missed follows in the same box.
+        self.message(self.typing(wrong, "Return"), "^" + q(WRONG), "the wrong-answer message")
+        self.expect(self.key("Return"), r"^Answer text\.$", "the answer box after the message")
+        return kind, wrong
+
     def run(self):
         self.open_from_menu("alt+2", "Zumpó! --- 11. lecke: 2.")
         item = self.item(self.key("alt+s"), "the sentence and its hint")
+        missed = None
         for number in range(1, 17):
             self.where_am_i(*item)
             solution = self.ask_solution("alt+l")
             self.expect(self.key("Return"), r"^Answer text\.$", "the answer box again")
+            if number == 1:
+                missed = self.wrong_first(solution, item[2])
             if number < 16:
                 item = self.item(self.typing(solution, "Return"), "the next sentence")
             else:
-                self.message(self.typing(solution, "Return"), "^" + q(self.PASS_END) + "$",
-                            "the end-of-pass message")
+                self.pass_end(self.typing(solution, "Return"), *missed)
         self.expect(self.key("Return"), r"^Restart push button\.$", "Restart")
         self.end_program("alt+e")
+
+    def pass_end(self, action, kind, wrong):
+        """The end-of-pass message, and under it the summary: 15 of the 16 sentences right at
+        their first showing, and the kind the wrong answer missed, with that answer."""
+        summary = "Right at the first showing: 15 of 16 sentences"
+        missed = "%s, once, as in \"%s\"" % (kind, wrong)
+        self.message(action, q(missed), "the summary of the pass")
+        heard = " ".join(self.s.last_heard)
+        at = [heard.find(part) for part in (self.PASS_END, summary, "Missed most", missed)]
+        if -1 in at or at != sorted(at):
+            raise Failure("Orca did not read the end of the pass, then its summary: %r" % heard)
+        print("the end of the pass read with its summary: %s; %s" % (summary, missed), flush=True)
 
 
 class GapTextWalk(Walk):
     """Exercise 4, all twenty gaps: a gap that takes the focus (at opening, by Tab, by a
     click, after a check) says its base word whole and the sentence it stands in; every text
-    piece says its own text; the wrong-answer, solution and completion messages."""
+    piece says its own text; the wrong-answer, solution and completion messages, the last with
+    the summary of the run."""
 
     # The answers of the book's text, gap by gap; the first two the learner asks for.
     ANSWERS = ["Budapesttől", "házuk", "A kertjükből", "az erkélyükről", "a Dunára", "kutyájuk",
@@ -350,8 +380,10 @@ class GapTextWalk(Walk):
                     raise Failure("the solution of gap %d reads %r" % (number, solution))
             solution = self.ANSWERS[number - 1]
             if number == 20:
-                self.message(self.typing(solution, "Return"), "^" + q(self.COMPLETED) + "$",
-                            "the completion message")
+                # Under it the summary: gaps 1 and 2 were checked first with their base words.
+                summary = "Right at the first showing: 18 of 20 gaps"
+                self.message(self.typing(solution, "Return"),
+                             "^" + q(self.COMPLETED) + " " + q(summary), "the completion message")
             elif number == 5:
                 # Leaving a gap by Tab checks it; the focus stays where Tab went.
                 self.gap(self.typing(solution, "Tab"), 6, "gap 6 by Tab after a check")

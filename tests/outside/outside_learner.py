@@ -11,6 +11,11 @@ A fixed opening tour comes first: exercises 1, 2 and 4 opened from the menu one 
 other, in each Start, a wrong answer and its message box, Exit; then End on the menu and a new
 start. It fails when a window of the tour does not come.
 
+The program keeps its learner's record in the world's fresh HOME. Once the tour has ended the
+program, and again at the very end, the record must pass SQLite's integrity check and hold
+the tour's three wrong answers, each in its exercise and run (at the end only if the learner
+never reached My progress, whose Forget may have emptied it).
+
 It fails when the program ends abnormally (a signal or a non-zero exit status), when its
 standard error holds a sanitizer report, when one of its windows stops answering the window
 manager's ping (_NET_WM_PING, sent every few seconds), when the main menu and an exercise
@@ -39,6 +44,7 @@ import re
 import secrets
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import time
@@ -339,6 +345,44 @@ SANITIZER_REPORT = re.compile(
     r"ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 
 
+# The wrong answer the tour types in each exercise, as the record keeps it: exercise, variant,
+# the gap's number in exercise 4 (the first gap holds the focus after Start), and the texts it
+# may have been checked as (exercise 2 gives a pronoun item's answer its capital).
+TOUR_ANSWERS = [("1", "1a", None, ("x",)), ("2", "2", None, ("x", "X")), ("4", "4", 1, ("x",))]
+
+
+def record_path(env):
+    return os.path.join(env["XDG_DATA_HOME"], "zumpo", "record.sqlite")
+
+
+def check_record(path, tour_answers=True):
+    """Raises unless the record passes the integrity check and holds the tour's answers, each
+    rejected and in a run of its exercise and variant. Returns the number of answers."""
+    if not os.path.exists(path):
+        raise Failure("the program made no record at %s" % path)
+    # Read only, as a second program would; the program itself may still be running.
+    db = sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=15)
+    try:
+        status = db.execute("PRAGMA integrity_check").fetchall()
+        if status != [("ok",)]:
+            raise Failure("the record fails the integrity check: %r" % status[:5])
+        if tour_answers:
+            for exercise, variant, number, typed in TOUR_ANSWERS:
+                rows = db.execute(
+                    "SELECT a.typed, a.item_number FROM answers AS a JOIN runs AS r ON a.run = r.id"
+                    " WHERE a.exercise = ? AND a.variant = ? AND a.verdict = 'rejected'"
+                    " AND r.exercise = a.exercise AND r.variant = a.variant ORDER BY a.id LIMIT 1",
+                    (exercise, variant)).fetchall()
+                if not rows or rows[0][0] not in typed or (number and rows[0][1] != number):
+                    raise Failure("the record lacks the tour's wrong answer in exercise %s: %r"
+                                  % (exercise, rows))
+        return db.execute("SELECT count(*) FROM answers").fetchone()[0]
+    except sqlite3.Error as error:
+        raise Failure("the record cannot be read: %s" % error)
+    finally:
+        db.close()
+
+
 class Program:
     def __init__(self, path, env, workdir, log):
         self.path = path
@@ -391,6 +435,7 @@ class Learner:
         self.box_seen = {}  # box id -> time first seen, time the learner acts
         self.no_window_since = None
         self.several_main_since = None
+        self.saw_progress = False
         self.actions = 0
         self.boxes_closed = 0
 
@@ -441,6 +486,8 @@ class Learner:
 
     def refresh(self):
         self.windows = self.screen.windows(self.program.process.pid)
+        self.saw_progress = self.saw_progress or any(
+            w[2].endswith(": My progress") for w in self.windows)
         return self.windows
 
     def window_of(self, wid):
@@ -762,6 +809,8 @@ class OpeningTour:
                 raise Failure("the program did not end within %.0f s of End on the menu" % TOUR_LIMIT)
             time.sleep(0.05)
         self.reached.append("End, status 0")
+        answers = check_record(record_path(self.learner.env))
+        self.reached.append("the record whole with its %d answers" % answers)
         program.start()
         return self.reach({"menu"}, "the main menu after a new start")
 
@@ -846,8 +895,10 @@ def main():
             report_memory(program, time.monotonic() - started, log)
         log("time is up: the learner closes every window")
         finish(screen, program, learner, log)
-        print("passed: %d actions, %d boxes closed, %d starts of the program, log %s"
-              % (learner.actions, learner.boxes_closed, program.starts, log_path), flush=True)
+        answers = check_record(record_path(world.env), tour_answers=not learner.saw_progress)
+        print("passed: %d actions, %d boxes closed, %d starts of the program, %d answers in the"
+              " record, log %s" % (learner.actions, learner.boxes_closed, program.starts, answers,
+                                   log_path), flush=True)
         return 0
     except (Failure, WorldError) as failure:
         print("FAILED (seed %d): %s" % (seed, failure), flush=True)

@@ -27,6 +27,18 @@ bool MessageRecorder::showMessage(QWidget *parent, const QString &title, const Q
     return true;
 }
 
+Reply MessageRecorder::askQuestion(
+    QWidget *parent, const QString &title, const QString &text, const QString &informativeText)
+{
+    entries.append(
+        Entry{Entry::Kind::Question, title, text, MessageIcon::Information, informativeText});
+    if (onMessage) {
+        const ModalBoxes::OpenBox open(parent);
+        onMessage(entries.constLast());
+    }
+    return replies.isEmpty() ? Reply::No : replies.takeFirst();
+}
+
 void MessageRecorder::beep()
 {
     entries.append(Entry{Entry::Kind::Beep, {}, {}, MessageIcon::Information, {}});
@@ -37,6 +49,16 @@ QList<MessageRecorder::Entry> MessageRecorder::messagesOnly() const
     QList<Entry> result;
     for (const Entry &e : entries) {
         if (e.kind == Entry::Kind::Message)
+            result.append(e);
+    }
+    return result;
+}
+
+QList<MessageRecorder::Entry> MessageRecorder::questionsOnly() const
+{
+    QList<Entry> result;
+    for (const Entry &e : entries) {
+        if (e.kind == Entry::Kind::Question)
             result.append(e);
     }
     return result;

@@ -1,14 +1,47 @@
 #include "exercises/gap_text/gap_text_run.h"
 
+#include "core/learner_record.h"
 #include "exercises/gap_text/gap_judge.h"
+#include "exercises/gap_text/gap_record.h"
 #include "exercises/gap_text/gap_text_state.h"
 
 namespace zumpo
 {
 
+namespace
+{
+
+void record(int gap, const GapJudgement &judgement, Verdict verdict)
+{
+    const QString exercise = exerciseKey(Exercise::GapText).toString();
+    learnerRecord().answerChecked(RecordedAnswer{exercise,
+        variantKey(Destination::Exercise4).toString(), gapRecordItem(gap), judgement.answer,
+        verdictKey(verdict).toString(), kindKeys(judgement.diagnosis), gapRuleKeys(gap)});
+}
+
+} // namespace
+
 GapTextRun::GapTextRun(GapTextState &state, Destination destination)
     : m_state(state), m_destination(destination)
 {
+}
+
+GapTextRun::~GapTextRun()
+{
+    abandonRun();
+}
+
+QStringList GapTextRun::kindOrder()
+{
+    return gapKindOrder();
+}
+
+void GapTextRun::abandonRun()
+{
+    if (!m_runOpen)
+        return;
+    m_runOpen = false;
+    learnerRecord().runAbandoned();
 }
 
 void GapTextRun::start()
@@ -20,6 +53,11 @@ void GapTextRun::start()
         m_state.gapAnswers.append(gapAnswer(i));
     }
     m_state.expectedAnswers = m_state.gapAnswers;
+    abandonRun();
+    m_completedARun = false;
+    learnerRecord().runStarted(
+        exerciseKey(Exercise::GapText).toString(), variantKey(Destination::Exercise4).toString());
+    m_runOpen = true;
     m_solved.fill(false);
     m_wrongTry.fill(false);
     m_state.solvedCount = 0;
@@ -70,10 +108,14 @@ GapCheck GapTextRun::check(const QString &gapText)
     if (!judgement.accepted) {
         wrongTry = true;
         result.verdict = Verdict::Rejected;
+        if (m_runOpen)
+            record(gap, judgement, result.verdict);
         result.diagnosis = std::move(judgement.diagnosis);
         return result;
     }
     result.verdict = wrongTry ? Verdict::AcceptedAfterWrongTry : Verdict::Accepted;
+    if (m_runOpen)
+        record(gap, judgement, result.verdict);
     wrongTry = false;
     m_solved.at(std::size_t(gap)) = true;
     // The gaps solved on this screen: a reopened window shows every gap open again, and
@@ -81,6 +123,11 @@ GapCheck GapTextRun::check(const QString &gapText)
     m_state.solvedCount = solvedOnScreen();
     if (m_state.solvedCount == GapCount) {
         result.advance = Advance::Complete;
+        if (m_runOpen) {
+            m_runOpen = false;
+            m_completedARun = true;
+            learnerRecord().runCompleted();
+        }
         return result;
     }
     result.advance = Advance::ItemDrawn;

@@ -12,6 +12,10 @@
 // goes to nextGap; rejected: beep, box, focus back; complete: the completion box, then
 // "&Restart"). Leaving a gap after a key is the same check: the queued focus arrival calls
 // enterGap(), which says that the gap left is due.
+//
+// Every gap checked after a Start of this opening goes to the learner's record before
+// check() returns; the run starts at Start, completes with the 20th gap solved, and is
+// abandoned by another Start or the window's going.
 
 #include "core/answer_text.h"
 #include "core/destination.h"
@@ -51,6 +55,10 @@ class GapTextRun
 public:
     // One opening of the window: every gap open on its screen.
     GapTextRun(GapTextState &state, Destination destination);
+    // A run still open is abandoned: the window that showed it has gone.
+    ~GapTextRun();
+    GapTextRun(const GapTextRun &) = delete;
+    GapTextRun &operator=(const GapTextRun &) = delete;
 
     Destination destination() const { return m_destination; }
 
@@ -79,7 +87,14 @@ public:
     bool isSolved(int gap) const;
     int solvedCount() const;
 
+    // The kinds of a gap's diagnosis in their order, for the summary of a run.
+    static QStringList kindOrder();
+    // The text was completed in a run of the learner's record, started in this opening: the
+    // record can sum it up. A reopened window completes its text outside any run.
+    bool completedARun() const { return m_completedARun; }
+
 private:
+    void abandonRun();
     int solvedOnScreen() const;
     int nextOpenGap() const;
 
@@ -88,6 +103,9 @@ private:
     std::array<bool, GapCount> m_solved{};
     // A wrong answer was given in the gap since Start.
     std::array<bool, GapCount> m_wrongTry{};
+    // The learner's record has a run of this opening open.
+    bool m_runOpen = false;
+    bool m_completedARun = false;
 };
 
 } // namespace zumpo

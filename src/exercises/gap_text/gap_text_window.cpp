@@ -9,6 +9,7 @@
 #include "ui/geometry.h"
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
+#include "ui/record_feedback.h"
 #include "ui/shared_palettes.h"
 #include "ui/text_box.h"
 
@@ -177,6 +178,7 @@ void GapTextWindow::returnFocusAfterLetter(QLineEdit *box)
 void GapTextWindow::start()
 {
     m_run.start();
+    tellRecordFault(this);
     for (int i = 0; i < GapCount; ++i) {
         TextBox *box = gap(i);
         setGapColors(box, Blue, Qt::white);
@@ -198,6 +200,7 @@ bool GapTextWindow::checkCurrentGap()
     const GapCheck check = m_run.check(gap(m_run.currentGap())->text());
     if (check.verdict == Verdict::NotChecked)
         return true;
+    tellRecordFault(this);
     TextBox *checked = gap(check.gap);
     showSpaceEdit(checked, check.spaceEdit);
     if (check.verdict == Verdict::Rejected) {
@@ -208,7 +211,13 @@ bool GapTextWindow::checkCurrentGap()
     }
     showSolved(checked);
     if (check.advance == Advance::Complete) {
-        if (!messages().showMessage(this, messageTitle(), CompletionText, MessageIcon::Critical))
+        const QString summary = m_run.completedARun()
+            ? lastRunSummaryText(GapTextRun::kindOrder(),
+                {u"gap"_s, u"gaps"_s,
+                    [](const RecordItem &item) { return u"gap %1"_s.arg(item.number); }})
+            : QString();
+        if (!messages().showMessage(
+                this, messageTitle(), CompletionText, MessageIcon::Critical, summary))
             return false;
         setStartCaption(startButton, true);
     } else if (check.nextGap != GapCheck::NoGap) {

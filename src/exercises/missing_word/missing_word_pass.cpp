@@ -1,7 +1,10 @@
 #include "exercises/missing_word/missing_word_pass.h"
 
+#include "core/learner_record.h"
 #include "core/random_choice.h"
-#include "exercises/missing_word/sentence_judge.h"
+#include "exercises/missing_word/sentence_record.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zumpo
 {
@@ -9,6 +12,32 @@ namespace zumpo
 MissingWordPass::MissingWordPass(MissingWordState &state, Destination destination)
     : m_state(state), m_destination(destination)
 {
+}
+
+MissingWordPass::~MissingWordPass()
+{
+    abandonRun();
+}
+
+QStringList MissingWordPass::kindOrder()
+{
+    return sentenceKindOrder();
+}
+
+void MissingWordPass::abandonRun()
+{
+    if (m_runVariant.isEmpty())
+        return;
+    m_runVariant.clear();
+    learnerRecord().runAbandoned();
+}
+
+void MissingWordPass::record(const SentenceJudgement &judgement, Verdict verdict) const
+{
+    const int index = m_state.itemIndex;
+    learnerRecord().answerChecked(RecordedAnswer{exerciseKey(Exercise::MissingWord).toString(),
+        m_runVariant, sentenceRecordItem(index), judgement.answer, verdictKey(verdict).toString(),
+        kindKeys(judgement.diagnosis), sentenceRuleKeys(index)});
 }
 
 bool MissingWordPass::presentsItems() const
@@ -24,6 +53,11 @@ DrawRange MissingWordPass::range() const
 std::optional<SentenceItem> MissingWordPass::start()
 {
     fillLists(m_state);
+    abandonRun();
+    if (presentsItems()) {
+        m_runVariant = variantKey(m_destination) + (m_state.extendedMode ? u"+"_s : QString());
+        learnerRecord().runStarted(exerciseKey(Exercise::MissingWord).toString(), m_runVariant);
+    }
     m_passRunning = true;
     m_state.itemIndex = 0;
     m_state.itemLimit = range().size();
@@ -52,6 +86,7 @@ std::optional<SentenceItem> MissingWordPass::presentItem()
     // the count never passes the pass's limit.
     if (m_state.shownCount < m_state.itemLimit)
         ++m_state.shownCount;
+    learnerRecord().itemShown(sentenceRecordItem(m_state.itemIndex));
     return itemAt(m_state.itemIndex);
 }
 
@@ -75,6 +110,7 @@ AnswerOutcome MissingWordPass::check(const QString &answerBox, const QString &op
         // Only an item on show has a mistake to name; the inert window has none.
         if (presentsItems()) {
             m_wrongTry = true;
+            record(judgement, outcome.verdict);
             outcome.diagnosis = std::move(judgement.diagnosis);
         }
         return outcome;
@@ -83,6 +119,7 @@ AnswerOutcome MissingWordPass::check(const QString &answerBox, const QString &op
         return outcome;
 
     outcome.verdict = m_wrongTry ? Verdict::AcceptedAfterWrongTry : Verdict::Accepted;
+    record(judgement, outcome.verdict);
     outcome.item = itemAt(m_state.itemIndex);
     m_state.sentenceEndList[std::size_t(m_state.itemIndex)].clear();
     if (m_state.shownCount < m_state.itemLimit) {
@@ -95,11 +132,16 @@ AnswerOutcome MissingWordPass::check(const QString &answerBox, const QString &op
     m_state.shownCount = 0;
     m_state.itemLimit = 0;
     m_passRunning = false;
+    if (!m_runVariant.isEmpty()) {
+        m_runVariant.clear();
+        learnerRecord().runCompleted();
+    }
     return outcome;
 }
 
 void MissingWordPass::switchToExtendedSet()
 {
+    abandonRun();
     m_state.extendedMode = true;
     m_state.itemLimit = 0;
     m_state.shownCount = 0;
@@ -108,6 +150,7 @@ void MissingWordPass::switchToExtendedSet()
 
 void MissingWordPass::switchTo(Destination destination)
 {
+    abandonRun();
     m_destination = destination;
     m_state.extendedMode = false;
     m_state.shownCount = 0;

@@ -17,11 +17,16 @@
 //
 // Opened for the menu's row "&3" the pass is inert: Start presents nothing, an answer may be
 // warned about or rejected, but a match changes nothing.
+//
+// Every answer checked in a pass goes to the learner's record before check() returns; a pass
+// is a run of the record, from Start to its end, abandoned by Plus, "&2" or the window's
+// going. The inert window records nothing.
 
 #include "core/destination.h"
 #include "core/judgement.h"
 #include "core/verdict.h"
 #include "exercises/missing_word/missing_word_state.h"
+#include "exercises/missing_word/sentence_judge.h"
 
 #include <QString>
 #include <optional>
@@ -55,6 +60,10 @@ class MissingWordPass
 public:
     // destination: exercise 2, or the menu's row "&3", which leaves the window inert.
     MissingWordPass(MissingWordState &state, Destination destination);
+    // A pass still open is abandoned: the window that showed it has gone.
+    ~MissingWordPass();
+    MissingWordPass(const MissingWordPass &) = delete;
+    MissingWordPass &operator=(const MissingWordPass &) = delete;
 
     Destination destination() const { return m_destination; }
     // The window serves exercise 2: it presents, counts and accepts items.
@@ -76,7 +85,13 @@ public:
     // "&2": the window serves exercise 2, standard variant, ready for a Start.
     void switchTo(Destination destination);
 
+    // The kinds of exercise 2's diagnosis in their order, for the summary of a pass.
+    static QStringList kindOrder();
+
 private:
+    void abandonRun();
+    void record(const SentenceJudgement &judgement, Verdict verdict) const;
+
     DrawRange range() const;
     // Draws an item not yet done in this pass and puts it on show.
     std::optional<SentenceItem> presentItem();
@@ -87,6 +102,9 @@ private:
     bool m_passRunning = false;
     // A wrong answer was given to the item on show.
     bool m_wrongTry = false;
+    // The variant of the record's run this pass has open ("2", or "2+" for an extended
+    // pass); empty while none is open.
+    QString m_runVariant;
 };
 
 } // namespace zumpo

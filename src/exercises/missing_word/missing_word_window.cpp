@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/message_service.h"
+#include "ui/record_feedback.h"
 #include "ui/text_box.h"
 
 #include <QLabel>
@@ -178,6 +179,7 @@ void MissingWordWindow::afterHelp()
 void MissingWordWindow::resetForSwitch(Destination destination)
 {
     m_pass.switchTo(destination);
+    tellRecordFault(this);
     enableGridButtons();
     // Ready for exercise 2, as any other switch leaves its window.
     startButton->setEnabled(true);
@@ -190,6 +192,7 @@ void MissingWordWindow::start()
     setDefaultButton(nextButton);
     const bool extended = m_pass.extended();
     const std::optional<SentenceItem> item = m_pass.start();
+    tellRecordFault(this);
     if (!extended) {
         presentItem(item);
         plusInvitation->show();
@@ -221,6 +224,7 @@ void MissingWordWindow::presentItem(const std::optional<SentenceItem> &item)
 void MissingWordWindow::checkAnswer()
 {
     const AnswerOutcome outcome = m_pass.check(answerBox->text(), openingBox->text());
+    tellRecordFault(this);
     // One change of the box for the space runs, however many there were, and one for the
     // capital.
     if (outcome.collapsedAnswer != answerBox->text())
@@ -260,7 +264,9 @@ void MissingWordWindow::showPassEnd()
     messages().beep();
     setDefaultButton(nullptr);
     nextButton->setEnabled(false);
-    if (!messages().showMessage(this, messageTitle(), PassEndText, MessageIcon::Critical))
+    const QString summary = lastRunSummaryText(MissingWordPass::kindOrder(),
+        {u"sentence"_s, u"sentences"_s, [](const RecordItem &item) { return item.text; }});
+    if (!messages().showMessage(this, messageTitle(), PassEndText, MessageIcon::Critical, summary))
         return;
     startButton->setEnabled(true);
     setStartCaption(startButton, true);
@@ -282,6 +288,7 @@ void MissingWordWindow::showSolution()
 void MissingWordWindow::switchToExtendedSet()
 {
     m_pass.switchToExtendedSet();
+    tellRecordFault(this);
     logBox->clear();
     answerBox->clear();
     startButton->setEnabled(true);

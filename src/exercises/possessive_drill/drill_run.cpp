@@ -3,6 +3,7 @@
 #include "core/random_choice.h"
 #include "exercises/possessive_drill/drill_judge.h"
 #include "exercises/possessive_drill/possessive_generator.h"
+#include "exercises/possessive_drill/possessive_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,9 +17,62 @@ QString drillTitleTag(Destination destination)
     return u": "_s + variantKey(destination) + u'.';
 }
 
+namespace
+{
+
+// How the learner's record names the review among the drill's variants.
+const QString ReviewVariant = u"review"_s;
+
+} // namespace
+
 DrillRun::DrillRun(DrillState &state, Destination destination)
     : m_state(state), m_destination(destination)
 {
+}
+
+DrillRun::~DrillRun()
+{
+    abandonRun();
+}
+
+QStringList DrillRun::kindOrder()
+{
+    return possessiveKindOrder();
+}
+
+void DrillRun::openRun(const QString &variant)
+{
+    abandonRun();
+    learnerRecord().runStarted(exerciseKey(Exercise::PossessiveDrill).toString(), variant);
+    m_runOpen = true;
+}
+
+void DrillRun::abandonRun()
+{
+    if (!m_runOpen)
+        return;
+    m_runOpen = false;
+    learnerRecord().runAbandoned();
+}
+
+Advance DrillRun::completeRun()
+{
+    m_itemOnShow = false;
+    m_review.reset();
+    if (m_runOpen) {
+        m_runOpen = false;
+        learnerRecord().runCompleted();
+    }
+    return Advance::Complete;
+}
+
+void DrillRun::record(const Judgement &judgement, Verdict verdict) const
+{
+    const QString variant = m_review ? ReviewVariant : variantKey(m_destination).toString();
+    learnerRecord().answerChecked(
+        RecordedAnswer{exerciseKey(Exercise::PossessiveDrill).toString(), variant,
+            RecordItem{m_noun, 0, m_state.person}, judgement.answer, verdictKey(verdict).toString(),
+            kindKeys(judgement.diagnosis), possessiveRuleKeys(m_state.itemRow, m_state.person)});
 }
 
 void DrillRun::switchTo(Destination destination)
@@ -40,6 +94,8 @@ int DrillRun::lastRow() const
 
 Advance DrillRun::start()
 {
+    m_review.reset();
+    openRun(variantKey(m_destination).toString());
     loadNounTable(m_state.nounTable);
     // Variants 1a to 1c keep one person for the run; 1a-c draws one for each item.
     if (const int person = fixedPerson(m_destination))
@@ -56,19 +112,59 @@ Advance DrillRun::advance()
         : std::nullopt;
     // A set without a row left is done, even if the count disagrees.
     if (!row) {
-        m_itemOnShow = false;
         m_state.correctCount = 0;
         m_state.itemTotal = 0;
-        return Advance::Complete;
+        return completeRun();
     }
+    showDrawn(
+        *row, m_destination == Destination::Exercise1ac ? randomChoice(1, 3) : m_state.person);
+    return Advance::ItemDrawn;
+}
 
-    m_state.itemRow = *row;
-    m_noun = table.noun(m_state.itemRow);
-    if (m_destination == Destination::Exercise1ac)
-        m_state.person = randomChoice(1, 3);
+void DrillRun::showDrawn(int row, int person)
+{
+    m_state.itemRow = row;
+    m_noun = nounTableRows()[std::size_t(row)].nounView().toString();
+    m_state.person = person;
     m_state.expectedAnswer = generateAnswer(m_state.itemRow, m_state.person);
     m_state.expectedRow = m_state.itemRow;
     m_itemOnShow = true;
+    learnerRecord().itemShown(RecordItem{m_noun, 0, m_state.person});
+}
+
+Advance DrillRun::startReview(const QList<DueItem> &due)
+{
+    Review review;
+    for (const DueItem &item : due) {
+        const int row = lexiconRowOf(item.noun);
+        if (row >= 0 && item.person >= 1 && item.person <= 3) {
+            review.items.append(DrillItem{row, item.person});
+            review.mastered.append(false);
+        }
+    }
+    if (review.items.isEmpty())
+        return Advance::Complete;
+    // The run under way is given up, as Plus gives it up, but the extended set stays chosen.
+    m_state.itemRow = 0;
+    m_state.correctCount = 0;
+    m_state.itemTotal = 0;
+    m_itemOnShow = false;
+    m_review = std::move(review);
+    openRun(ReviewVariant);
+    return advanceReview();
+}
+
+Advance DrillRun::advanceReview()
+{
+    Review &review = *m_review;
+    const std::optional<int> next = randomUndone(
+        0, int(review.items.size()) - 1, [&review](int i) { return review.mastered.at(i); });
+    if (!next)
+        return completeRun();
+    review.current = *next;
+    review.wrongTry = false;
+    const DrillItem &item = review.items.at(review.current);
+    showDrawn(item.row, item.person);
     return Advance::ItemDrawn;
 }
 
@@ -81,9 +177,12 @@ DrillRun::AnswerOutcome DrillRun::check(const QString &answerText)
 
     Judgement judgement = judgeDrillAnswer(m_state.itemRow, m_state.person, answerText);
     m_state.learnerAnswer = judgement.answer;
+    if (m_review)
+        return checkReview(std::move(judgement));
     if (!judgement.accepted) {
         m_state.wrongFlag = true;
         outcome.verdict = Verdict::Rejected;
+        record(judgement, outcome.verdict);
         outcome.diagnosis = std::move(judgement.diagnosis);
         return outcome;
     }
@@ -98,12 +197,36 @@ DrillRun::AnswerOutcome DrillRun::check(const QString &answerText)
         outcome.verdict = Verdict::AcceptedAfterWrongTry;
         m_state.wrongFlag = false;
     }
+    record(judgement, outcome.verdict);
     outcome.advance = advance();
+    return outcome;
+}
+
+DrillRun::AnswerOutcome DrillRun::checkReview(Judgement judgement)
+{
+    AnswerOutcome outcome;
+    Review &review = *m_review;
+    if (!judgement.accepted) {
+        review.wrongTry = true;
+        outcome.verdict = Verdict::Rejected;
+        record(judgement, outcome.verdict);
+        outcome.diagnosis = std::move(judgement.diagnosis);
+        return outcome;
+    }
+    outcome.answer = judgement.answer;
+    outcome.verdict = review.wrongTry ? Verdict::AcceptedAfterWrongTry : Verdict::Accepted;
+    // After a wrong try the item stays in the set, as a drill row does.
+    if (!review.wrongTry)
+        review.mastered[review.current] = true;
+    record(judgement, outcome.verdict);
+    outcome.advance = advanceReview();
     return outcome;
 }
 
 void DrillRun::reset()
 {
+    abandonRun();
+    m_review.reset();
     m_state.itemRow = 0;
     m_state.correctCount = 0;
     m_state.itemTotal = 0;

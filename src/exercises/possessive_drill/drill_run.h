@@ -16,9 +16,15 @@
 // window beeps and shows the wrong-answer box with the diagnosis) or accepted, with the
 // answer as checked and what comes next (the window adds the answer to the history, a star
 // after a wrong try, then shows the next item or the completion box).
+//
+// Every checked answer goes to the learner's record before check() returns, with the item,
+// the verdict, the diagnosis's kinds and the rules of the item's form; a run starts at Start
+// or at a review, completes when its last item is mastered, and is abandoned by Plus, a
+// variant button or the window's going.
 
 #include "core/destination.h"
 #include "core/judgement.h"
+#include "core/learner_record.h"
 #include "core/verdict.h"
 #include "exercises/possessive_drill/drill_state.h"
 
@@ -51,6 +57,10 @@ public:
 
     // destination: the variant the window was opened for, 1a to 1a-c.
     DrillRun(DrillState &state, Destination destination);
+    // A run still open is abandoned: the window that showed it has gone.
+    ~DrillRun();
+    DrillRun(const DrillRun &) = delete;
+    DrillRun &operator=(const DrillRun &) = delete;
 
     Destination destination() const { return m_destination; }
     // A variant button: the run is reset and the window now drills this variant.
@@ -63,6 +73,14 @@ public:
     // Start and Restart: the whole lexicon again, the person of the variant, and the first
     // item of the core set or, after Plus, of the extended set.
     Advance start();
+
+    // A review of the items due: the items of the lexicon among them, each with its own
+    // person, drawn as Start draws rows. An item leaves the set when it is accepted with no
+    // wrong try at that showing. The run given up for it is abandoned; the extended set, the
+    // person and the wrong try of the drill stay as they were. Complete at once when none of
+    // the items is in the lexicon. Once the review is over, Start starts the window's own run.
+    Advance startReview(const QList<DueItem> &due);
+    bool inReview() const { return m_review.has_value(); }
 
     // Next: judges the answer box's text against the item on show.
     AnswerOutcome check(const QString &answerText);
@@ -83,16 +101,36 @@ public:
 
     const DrillState &state() const { return m_state; }
 
+    // The kinds of the drill's diagnosis in their order, for the summary of a run.
+    static QStringList kindOrder();
+
 private:
+    struct Review {
+        QList<DrillItem> items;
+        QList<bool> mastered;
+        int current = -1;
+        bool wrongTry = false; // at the current showing
+    };
+
     // The last row of the set being drilled: 47 in the core set, 218 in the extended set.
     int lastRow() const;
     Advance advance();
+    Advance advanceReview();
+    AnswerOutcome checkReview(Judgement judgement);
+    void showDrawn(int row, int person);
+    Advance completeRun();
+    void openRun(const QString &variant);
+    void abandonRun();
+    void record(const Judgement &judgement, Verdict verdict) const;
 
     DrillState &m_state;
     Destination m_destination;
     // Lives with the window: a reopened window has no item on show until Start.
     bool m_itemOnShow = false;
     QString m_noun;
+    std::optional<Review> m_review;
+    // The learner's record has a run of this window open.
+    bool m_runOpen = false;
 };
 
 } // namespace zumpo

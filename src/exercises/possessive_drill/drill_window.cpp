@@ -8,12 +8,16 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/menu_item_accessible.h"
 #include "ui/message_service.h"
+#include "ui/record_feedback.h"
 #include "ui/svg_picture.h"
 #include "ui/text_box.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +106,21 @@ int variantSlot(Destination destination)
 
 const QString CompletionText
     = u"The exercise has been accomplished. If you want to restart it, click the \"Restart\" button."_s;
+const QString ReviewTag = u"Review."_s;
+const QString NoRecordReason
+    = u"Nothing is recorded this time, so there are no mistakes to review."_s;
+const QString NothingDueReason
+    = u"No item is due for review. An item you answer wrong comes back here until it has been "
+      "right at its first showing in two runs."_s;
+
+// How the summary of a run names the drill's items.
+SummaryWords summaryWords()
+{
+    return {u"item"_s, u"items"_s, [](const RecordItem &item) -> QString {
+                return item.text + u", "_s + personWords(item.person);
+            }};
+}
+
 const QString PlusInvitation
     = u" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"_s;
 
@@ -213,6 +232,19 @@ DrillWindow::DrillWindow(DrillState &state, Destination destination, QWidget *pa
         + gridButtons()
         + QList<QWidget *>{historyBox, answerBox, nextButton, plusButton, charButton()});
 
+    // Inside the open menu its R is a letter of the menu, not Alt+R, which Restart takes.
+    reviewAction = optionsMenu->addAction(u"&Review my mistakes"_s);
+    reviewAction->setObjectName(u"mnuReview"_s);
+    optionsMenu->setToolTipsVisible(true);
+    // Its reason reaches a screen reader as the item's description, on every platform.
+    MenuItemAccessible::install();
+    // What is due is asked only as the menu opens: opening the window asks the record nothing.
+    reviewAction->setEnabled(false);
+    connect(optionsMenu, &QMenu::aboutToShow, this, [this] { updateReviewAction(); });
+    connect(reviewAction, &QAction::triggered, this, [this] { startReview(); });
+    m_variantTagPlace = variantTag->geometry();
+    m_titleLabelPlace = titleLabel->geometry();
+
     onClick(startButton, this, [this] { start(); });
     onClick(nextButton, this, [this] { checkAnswer(); });
     onClick(solutionButton, this, [this] { showSolution(); });
@@ -247,7 +279,9 @@ void DrillWindow::resetForSwitch(Destination destination)
 {
     enableVariantButtons();
     showReset();
+    leaveReviewLook();
     m_run.switchTo(destination);
+    tellRecordFault(this);
 }
 
 void DrillWindow::present(Destination destination)
@@ -301,8 +335,10 @@ void DrillWindow::start()
     personPicture->hide();
 
     const Advance advance = m_run.start();
+    tellRecordFault(this);
     // The title carries the tag of the variant started last, and only that one.
     m_title = app().msgTitle + drillTitleTag(m_run.destination());
+    leaveReviewLook();
     showVariantLook(m_run.destination());
     if (advance == Advance::Complete) {
         showCompletion();
@@ -311,6 +347,67 @@ void DrillWindow::start()
     showItem();
     answerBox->setFocus();
     startButton->setEnabled(false);
+}
+
+void DrillWindow::updateReviewAction()
+{
+    const std::optional<QList<DueItem>> due = learnerRecord().dueItems();
+    QString reason;
+    if (!due)
+        reason = NoRecordReason;
+    else if (due->isEmpty())
+        reason = NothingDueReason;
+    const QString tip = reason.isEmpty()
+        ? u"Items due for review: %1. Each comes back until it is right at once."_s.arg(due->size())
+        : reason;
+    reviewAction->setEnabled(reason.isEmpty());
+    reviewAction->setToolTip(tip);
+    reviewAction->setStatusTip(tip);
+}
+
+void DrillWindow::startReview()
+{
+    const std::optional<QList<DueItem>> due = learnerRecord().dueItems();
+    if (!due || due->isEmpty())
+        return;
+    const Advance advance = m_run.startReview(*due);
+    tellRecordFault(this);
+    // Nothing of the review is in the lexicon now: the window stays as it was.
+    if (advance == Advance::Complete && !m_run.inReview())
+        return;
+    nextButton->setEnabled(true);
+    historyBox->clear();
+    m_title = app().msgTitle + u": "_s + ReviewTag;
+    showReviewLook();
+    showItem();
+    answerBox->setFocus();
+    startButton->setEnabled(false);
+}
+
+void DrillWindow::showReviewLook()
+{
+    variantTag->setText(ReviewTag);
+    // The tag is wider than a variant's: the instruction moves right by as much, its right
+    // edge where it was.
+    const int wanted = variantTag->fontMetrics().horizontalAdvance(ReviewTag) + 4;
+    const int shift = std::max(0, wanted - m_variantTagPlace.width());
+    variantTag->setGeometry(m_variantTagPlace.adjusted(0, 0, shift, 0));
+    titleLabel->setGeometry(m_titleLabelPlace.adjusted(shift, 0, 0, 0));
+    suffixHint->hide();
+    personPicture->show();
+}
+
+void DrillWindow::leaveReviewLook()
+{
+    if (variantTag->text() != ReviewTag)
+        return;
+    variantTag->setGeometry(m_variantTagPlace);
+    titleLabel->setGeometry(m_titleLabelPlace);
+    if (const VariantLook *look = variantLook(m_run.destination())) {
+        variantTag->setText(look->tag);
+        suffixHint->setVisible(!look->hint.isEmpty());
+        suffixHint->setText(look->hint);
+    }
 }
 
 void DrillWindow::showItem()
@@ -330,7 +427,8 @@ void DrillWindow::showItem()
 
 void DrillWindow::showCompletion()
 {
-    if (!messages().showMessage(this, m_title, CompletionText, MessageIcon::Critical))
+    if (!messages().showMessage(this, m_title, CompletionText, MessageIcon::Critical,
+            lastRunSummaryText(DrillRun::kindOrder(), summaryWords())))
         return;
     nextButton->setEnabled(false);
     startButton->setEnabled(true);
@@ -357,6 +455,8 @@ void DrillWindow::showPersonPicture(int person)
 void DrillWindow::checkAnswer()
 {
     const DrillRun::AnswerOutcome outcome = m_run.check(answerBox->text());
+    if (outcome.verdict != Verdict::NotChecked)
+        tellRecordFault(this);
     switch (outcome.verdict) {
     case Verdict::NotChecked:
         return;
@@ -398,7 +498,9 @@ void DrillWindow::showSolution()
 void DrillWindow::switchToExtendedSet()
 {
     showReset();
+    leaveReviewLook();
     m_run.switchToExtendedSet();
+    tellRecordFault(this);
     plusInvitation->hide();
     plusButton->hide();
     startButton->setFocus();

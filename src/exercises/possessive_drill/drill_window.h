@@ -4,10 +4,16 @@
 // shows what its DrillRun says: the item on show, the history of accepted answers, the
 // wrong-answer and completion boxes, the variant's hint or person picture. The rules of the
 // run live in DrillRun, the values that outlive the window in DrillState.
+//
+// The Options menu's "&Review my mistakes" starts a review of the items the learner's record
+// has due; it is offered only when some are, and says why it is not otherwise.
 
 #include "exercises/possessive_drill/drill_run.h"
 #include "ui/exercise_window.h"
 
+#include <QRect>
+
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,11 +47,15 @@ public:
     QLabel *personImage = nullptr; // the picture inside it
     // Sources of the person picture for persons 1 to 3, hidden.
     std::array<QLabel *, 3> personSources{};
+    QAction *reviewAction = nullptr; // "&Review my mistakes" in the Options menu
 
     void start(); // Start
     void checkAnswer(); // Next
     void showSolution(); // Solution
     void switchToExtendedSet(); // Plus
+    void startReview(); // Review my mistakes
+    // Offers the review when the record has items due; otherwise says why not.
+    void updateReviewAction();
 
     // Presents a variant (1a, 1b, 1c, 1a-c): its tag, its suffix hint or the person picture,
     // and its grid button disabled.
@@ -78,11 +88,17 @@ private:
     void appendHistory(const QString &text);
     // The noun on show and its person, as the answer box tells a screen reader.
     QString spokenItem() const;
+    // A review's variant tag in place of the variant's, and its person picture; back again.
+    void showReviewLook();
+    void leaveReviewLook();
 
     DrillRun m_run;
     // The title of the window's boxes: the message title, with the tag of the variant started
     // last once a variant has been started in this opening.
     QString m_title;
+    // The tag and instruction as the design places them, for the way back from a review.
+    QRect m_variantTagPlace;
+    QRect m_titleLabelPlace;
 };
 
 } // namespace zumpo

@@ -1,4 +1,5 @@
 #include "exercises/gap_text/gap_judge.h"
+#include "exercises/gap_text/gap_record.h"
 #include "exercises/gap_text/gap_text_material.h"
 
 #include "core/answer_text.h"
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void partsNameTheLexiconClass();
     void composedFromOtherParts_data();
     void composedFromOtherParts();
+    void whatTheRecordKeeps_data();
+    void whatTheRecordKeeps();
 };
 
 void TestGapTextMaterial::answersCompleteTheParagraph()
@@ -365,6 +368,37 @@ void TestGapTextMaterial::composedFromOtherParts()
     if (person != 0 || severalThings)
         parts.suffixClass = parts.suffixClass != 0 ? parts.suffixClass : 11;
     QCOMPARE(composeGapAnswer(parts), composed);
+}
+
+void TestGapTextMaterial::whatTheRecordKeeps_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("rules");
+    const QString other = u"other-person"_s;
+    QTest::newRow("no owner: a name with its case ending")
+        << 0 << u"Budapesttől"_s << QStringList();
+    QTest::newRow("no owner: the noun's plural") << 13 << u"a kislányoknak"_s << QStringList();
+    QTest::newRow("their house") << 1 << u"házuk"_s << QStringList{u"j"_s, u"harmony"_s, other};
+    QTest::newRow("their house, with a case ending")
+        << 16 << u"a házukhoz"_s << QStringList{u"j"_s, u"harmony"_s, other};
+    QTest::newRow("their time: the stem changes")
+        << 18 << u"idejükben"_s << QStringList{u"stem-change"_s, u"j"_s, u"harmony"_s, other};
+    QTest::newRow("their school: the final a lengthens")
+        << 15 << u"iskolájuk"_s << QStringList{u"lengthening"_s, u"j"_s, u"harmony"_s, other};
+    QTest::newRow("one owner: its name")
+        << 6 << u"a neve"_s << QStringList{u"stem-change"_s, u"j"_s, u"harmony"_s};
+    QTest::newRow("one owner: a motorbike")
+        << 11 << u"egy motorkerékpárja"_s << QStringList{u"j"_s, u"harmony"_s};
+}
+
+void TestGapTextMaterial::whatTheRecordKeeps()
+{
+    QFETCH(int, gap);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, rules);
+    QCOMPARE(gapRecordItem(gap), (RecordItem{answer, gap + 1, 0}));
+    QCOMPARE(gapRuleKeys(gap), rules);
 }
 
 QTEST_GUILESS_MAIN(TestGapTextMaterial)

@@ -1,8 +1,11 @@
 #include "exercises/gap_text/gap_text_run.h"
 
 #include "core/answer_text.h"
+#include "exercises/gap_text/gap_record.h"
 #include "exercises/gap_text/gap_text_material.h"
 #include "exercises/gap_text/gap_text_state.h"
+
+#include "learner_record_double.h"
 
 #include <QTest>
 
@@ -97,6 +100,8 @@ private Q_SLOTS:
     void reopenedWindowCountsItsOwnScreen();
     void reopenedAfterTypingChecksTheGapLeft();
     void restart();
+    void theRecordGetsEachGapChecked();
+    void runsEndAsTheLearnerLeavesThem();
 };
 
 void TestGapTextRun::nothingRunsBeforeTheFirstStart()
@@ -444,6 +449,67 @@ void TestGapTextRun::restart()
     arriveIn(run, 0);
     solve(run, gapsFromTo(0, GapCount - 1));
     QCOMPARE(run.solvedCount(), GapCount);
+}
+
+void TestGapTextRun::theRecordGetsEachGapChecked()
+{
+    test::LearnerRecordDouble record;
+    GapTextState state;
+    {
+        // Before the first Start there is nothing to compare with and nothing to record.
+        GapTextRun run(state, Destination::Exercise4);
+        arriveIn(run, 0);
+        confirm(run, u"Budapesttől"_s);
+        QVERIFY(record.calls.isEmpty());
+        run.start();
+        arriveIn(run, 16);
+        QCOMPARE(outcomeOf(confirm(run, u"  a  házukhoz "_s)), Outcome::Accepted);
+        arriveIn(run, 17);
+        QCOMPARE(outcomeOf(confirm(run, u"Nappalijuk"_s)), Outcome::Rejected);
+        QCOMPARE(outcomeOf(confirm(run, u"nappalijuk"_s)), Outcome::Accepted);
+        const QString rules16 = gapRuleKeys(16).join(u' ');
+        const QString rules17 = gapRuleKeys(17).join(u' ');
+        QCOMPARE(record.calls,
+            (QStringList{u"run 4 4"_s,
+                u"answer 4 4 17:a házukhoz accepted a házukhoz [] [%1]"_s.arg(rules16),
+                u"answer 4 4 18:nappalijuk rejected Nappalijuk [capitals] [%1]"_s.arg(rules17),
+                u"answer 4 4 18:nappalijuk accepted-after-wrong-try nappalijuk [] [%1]"_s.arg(
+                    rules17)}));
+
+        // The last gap completes the run; Next again on a solved gap records nothing more.
+        record.calls.clear();
+        QList<int> rest = gapsFromTo(0, GapCount - 1);
+        rest.removeAll(16);
+        rest.removeAll(17);
+        solve(run, rest);
+        QCOMPARE(record.calls.size(), GapCount - 2 + 1);
+        QCOMPARE(record.calls.constLast(), u"completed"_s);
+        confirm(run, gapAnswer(run.currentGap()));
+        QCOMPARE(record.calls.size(), GapCount - 2 + 1);
+    }
+    // The run was completed: the window's going abandons nothing.
+    QCOMPARE(record.calls.count(u"abandoned"_s), 0);
+
+    // A reopened window checks against the last Start's answers, outside any run.
+    record.calls.clear();
+    GapTextRun reopened(state, Destination::Exercise4);
+    arriveIn(reopened, 0);
+    QCOMPARE(outcomeOf(confirm(reopened, u"Budapesttől"_s)), Outcome::Accepted);
+    QVERIFY(record.calls.isEmpty());
+}
+
+void TestGapTextRun::runsEndAsTheLearnerLeavesThem()
+{
+    test::LearnerRecordDouble record;
+    GapTextState state;
+    {
+        GapTextRun run(state, Destination::Exercise4);
+        run.start();
+        run.start();
+        QCOMPARE(record.calls, (QStringList{u"run 4 4"_s, u"abandoned"_s, u"run 4 4"_s}));
+    }
+    QCOMPARE(record.calls.constLast(), u"abandoned"_s);
+    QCOMPARE(record.calls.count(u"abandoned"_s), 2);
 }
 
 QTEST_GUILESS_MAIN(TestGapTextRun)

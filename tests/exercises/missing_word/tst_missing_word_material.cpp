@@ -1,6 +1,7 @@
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/missing_word_rules.h"
 #include "exercises/missing_word/sentence_judge.h"
+#include "exercises/missing_word/sentence_record.h"
 
 #include <QSet>
 #include <QTest>
@@ -33,6 +34,9 @@ private Q_SLOTS:
     void solutionText();
     void logLine_data();
     void logLine();
+    void whatTheRecordKeeps_data();
+    void whatTheRecordKeeps();
+    void everyItemUsesARule();
 };
 
 namespace
@@ -352,6 +356,48 @@ void TestMissingWordMaterial::logLine()
     const MissingWordLists lists = filled();
     const std::size_t i = std::size_t(index);
     QCOMPARE(zumpo::logLine(lists.sentenceStartList[i], answer, lists.sentenceEndList[i]), line);
+}
+
+void TestMissingWordMaterial::whatTheRecordKeeps_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("rules");
+    QTest::newRow("suffix item, full stop after the gap")
+        << 0 << u"Nekünk nincs kert___."_s << 1 << QStringList{u"harmony"_s, u"other-person"_s};
+    QTest::newRow("Önöknek asks for the 3rd person")
+        << 27 << u"Önöknek nincs kert___?"_s << 28
+        << QStringList{u"j"_s, u"harmony"_s, u"other-person"_s};
+    QTest::newRow("the noun outside the lexicon")
+        << 30 << u"Nekünk két nehéz vizsga___ van."_s << 31
+        << QStringList{u"lengthening"_s, u"other-person"_s};
+    QTest::newRow("the stem of dolog changes")
+        << 29 << u"Nektek is sok dolog___ van?"_s << 30
+        << QStringList{u"stem-change"_s, u"harmony"_s, u"linking-vowel"_s, u"other-person"_s};
+    QTest::newRow("pronoun item") << 8 << u"___ is van kutyátok?"_s << 9
+                                  << QStringList{u"pronoun-agreement"_s};
+}
+
+void TestMissingWordMaterial::whatTheRecordKeeps()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(QStringList, rules);
+    QCOMPARE(sentenceRecordItem(index), (RecordItem{text, number, 0}));
+    QCOMPARE(sentenceRuleKeys(index), rules);
+}
+
+void TestMissingWordMaterial::everyItemUsesARule()
+{
+    for (int i = 0; i < ItemCount; ++i) {
+        const QStringList rules = sentenceRuleKeys(i);
+        QVERIFY2(!rules.isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(rules.contains(u"pronoun-agreement"_s), !isSuffixItem(i));
+        for (const QString &rule : rules)
+            QVERIFY(sentenceKindOrder().contains(rule));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMissingWordMaterial)

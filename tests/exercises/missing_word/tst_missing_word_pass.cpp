@@ -3,6 +3,8 @@
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/missing_word_pass.h"
 #include "exercises/missing_word/missing_word_rules.h"
+#include "exercises/missing_word/sentence_record.h"
+#include "learner_record_double.h"
 
 #include <QSet>
 #include <QTest>
@@ -105,6 +107,10 @@ private Q_SLOTS:
     void reopeningMidPass_data();
     void reopeningMidPass();
     void inertUnderOtherCode();
+    void theRecordGetsEachCheckedAnswer();
+    void passesEndAsTheLearnerLeavesThem_data();
+    void passesEndAsTheLearnerLeavesThem();
+    void theInertWindowRecordsNothing();
 };
 
 void TestMissingWordPass::wholePass_data()
@@ -413,6 +419,124 @@ void TestMissingWordPass::inertUnderOtherCode()
     const std::optional<SentenceItem> sentences = pass.start();
     QVERIFY(sentences);
     QCOMPARE(answerToTheEnd(pass, state, *sentences).size(), StandardRange.size());
+}
+
+namespace
+{
+
+// The record double's line of one answer to item i.
+QString answerLine(const QString &variant, int i, const QString &verdict, const QString &typed,
+    const QString &kinds)
+{
+    const RecordItem item = sentenceRecordItem(i);
+    return u"answer 2 %1 %2:%3 %4 %5 [%6] [%7]"_s.arg(variant)
+        .arg(item.number)
+        .arg(item.text, verdict, typed, kinds, sentenceRuleKeys(i).join(u' '));
+}
+
+QString shownLine(int i)
+{
+    return u"shown %1:%2"_s.arg(i + 1).arg(sentenceRecordItem(i).text);
+}
+
+} // namespace
+
+void TestMissingWordPass::theRecordGetsEachCheckedAnswer()
+{
+    seedRandom(7);
+    test::LearnerRecordDouble record;
+    MissingWordState state;
+    MissingWordPass pass(state, Destination::Exercise2);
+    std::optional<SentenceItem> onShow = pass.start();
+    QVERIFY(onShow);
+    // Up to the first suffix item and the first pronoun item, each answered wrong, then right.
+    QStringList expected{u"run 2 2"_s};
+    bool suffixMissed = false;
+    bool pronounMissed = false;
+    for (int step = 0; step < StandardRange.size() && !(suffixMissed && pronounMissed); ++step) {
+        const int i = onShow->index;
+        expected << shownLine(i);
+        const bool pronoun = onShow->opening.isEmpty();
+        if (pronoun && !pronounMissed) {
+            // "Nekiek": no kind of today names it; the capital is the box's, not a mistake.
+            QCOMPARE(pass.check(u" nekiek"_s, onShow->opening).verdict, Verdict::Rejected);
+            expected << answerLine(u"2"_s, i, u"rejected"_s, u"Nekiek"_s, QString());
+            pronounMissed = true;
+        } else if (!pronoun && !suffixMissed) {
+            const QString capital
+                = item(i).answer.toString().left(1).toUpper() + item(i).answer.toString().mid(1);
+            QCOMPARE(pass.check(capital, onShow->opening).verdict, Verdict::Rejected);
+            expected << answerLine(u"2"_s, i, u"rejected"_s, capital, u"capitals"_s);
+            suffixMissed = true;
+        } else {
+            const AnswerOutcome outcome = pass.check(rightBox(i), onShow->opening);
+            QCOMPARE(outcome.verdict, Verdict::Accepted);
+            expected << answerLine(u"2"_s, i, u"accepted"_s, item(i).answer.toString(), QString());
+            onShow = outcome.next;
+            continue;
+        }
+        const AnswerOutcome outcome = pass.check(rightBox(i), onShow->opening);
+        QCOMPARE(outcome.verdict, Verdict::AcceptedAfterWrongTry);
+        expected << answerLine(
+            u"2"_s, i, u"accepted-after-wrong-try"_s, item(i).answer.toString(), QString());
+        onShow = outcome.next;
+    }
+    QVERIFY(suffixMissed && pronounMissed);
+    QCOMPARE(record.calls.mid(0, expected.size()), expected);
+
+    // The last answer of the pass, then its end.
+    record.calls.clear();
+    QCOMPARE(answerToTheEnd(pass, state, *onShow).isEmpty(), false);
+    QCOMPARE(record.calls.constLast(), u"completed"_s);
+    QCOMPARE(record.calls.count(u"completed"_s), 1);
+    QVERIFY(record.calls.at(record.calls.size() - 2).startsWith(u"answer 2 2 "_s));
+}
+
+void TestMissingWordPass::passesEndAsTheLearnerLeavesThem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Plus") << u"Plus"_s;
+    QTest::newRow("2") << u"2"_s;
+    QTest::newRow("Restart") << u"Restart"_s;
+    QTest::newRow("the window goes") << u"window"_s;
+}
+
+void TestMissingWordPass::passesEndAsTheLearnerLeavesThem()
+{
+    QFETCH(QString, how);
+    test::LearnerRecordDouble record;
+    MissingWordState state;
+    auto pass = std::make_unique<MissingWordPass>(state, Destination::Exercise2);
+    pass->start();
+    if (how == u"Plus"_s)
+        pass->switchToExtendedSet();
+    else if (how == u"2"_s)
+        pass->switchTo(Destination::Exercise2);
+    else if (how == u"Restart"_s)
+        pass->start();
+    else
+        pass.reset();
+    QCOMPARE(record.calls.value(2), u"abandoned"_s);
+    pass.reset();
+    QCOMPARE(record.calls.count(u"abandoned"_s), how == u"Restart"_s ? 2 : 1);
+    if (how == u"Plus"_s) {
+        // The extended pass is a variant of its own.
+        auto extended = std::make_unique<MissingWordPass>(state, Destination::Exercise2);
+        extended->start();
+        QCOMPARE(record.calls.value(3), u"run 2 2+"_s);
+    }
+}
+
+void TestMissingWordPass::theInertWindowRecordsNothing()
+{
+    test::LearnerRecordDouble record;
+    MissingWordState state;
+    {
+        MissingWordPass pass(state, Destination::Exercise3);
+        pass.start();
+        QCOMPARE(pass.check(u"x"_s, QString()).verdict, Verdict::Rejected);
+    }
+    QVERIFY(record.calls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMissingWordPass)

@@ -2,7 +2,10 @@
 #include "core/random_choice.h"
 #include "core/verdict.h"
 #include "exercises/possessive_drill/drill_run.h"
+#include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_generator.h"
+#include "exercises/possessive_drill/possessive_rules.h"
+#include "learner_record_double.h"
 
 #include <QSet>
 #include <QTest>
@@ -44,6 +47,21 @@ QString answerFrom(const QString &pattern, const QString &form)
     return answer;
 }
 
+// The record double's line of one answer to the item on show.
+QString answerLine(const DrillRun &run, const QString &variant, const QString &verdict,
+    const QString &typed, const QString &kinds)
+{
+    return u"answer 1 %1 %2/%3 %4 %5 [%6] [%7]"_s.arg(variant, run.noun())
+        .arg(run.person())
+        .arg(verdict, typed, kinds,
+            possessiveRuleKeys(run.state().itemRow, run.person()).join(u' '));
+}
+
+QString shownLine(const DrillRun &run)
+{
+    return u"shown %1/%2"_s.arg(run.noun()).arg(run.person());
+}
+
 // Leaves only the row on show in the set, the others mastered, as at the end of a run.
 void leaveOnlyTheItemOnShow(DrillState &state)
 {
@@ -70,6 +88,11 @@ private Q_SLOTS:
     void resetsAndReopening();
     void nothingIsCheckedOutsideARun_data();
     void nothingIsCheckedOutsideARun();
+    void theRecordGetsEachCheckedAnswer();
+    void runsEndAsTheLearnerLeavesThem_data();
+    void runsEndAsTheLearnerLeavesThem();
+    void reviewDrillsExactlyTheDueItems();
+    void reviewEndsAsARunEnds();
 };
 
 void TestDrillRun::init()
@@ -344,6 +367,150 @@ void TestDrillRun::nothingIsCheckedOutsideARun()
         QCOMPARE(drill.state.itemRow, before.itemRow);
         QCOMPARE(rowsLeft(drill.state, NounRowCount), rowsLeft(before, NounRowCount));
     }
+}
+
+void TestDrillRun::theRecordGetsEachCheckedAnswer()
+{
+    test::LearnerRecordDouble record;
+    Drill drill(Destination::Exercise1b);
+    drill.run.load();
+    // Nothing on show: nothing is checked, nothing recorded.
+    QCOMPARE(drill.run.check(u"házatok"_s).verdict, Verdict::NotChecked);
+    QVERIFY(record.calls.isEmpty());
+
+    drill.run.start();
+    QStringList expected{u"run 1 1b"_s, shownLine(drill.run)};
+    const QString form = generateAnswer(drill.state.itemRow, 2);
+    // Typed as checked: the outer spaces go.
+    QCOMPARE(drill.run.check(u"  x  "_s).verdict, Verdict::Rejected);
+    expected << answerLine(drill.run, u"1b"_s, u"rejected"_s, u"x"_s, QString());
+    const QString capital = answerFrom(u"%U"_s, form);
+    QCOMPARE(drill.run.check(capital).verdict, Verdict::Rejected);
+    expected << answerLine(drill.run, u"1b"_s, u"rejected"_s, capital, u"capitals"_s);
+    expected << answerLine(drill.run, u"1b"_s, u"accepted-after-wrong-try"_s, form, QString());
+    QCOMPARE(drill.run.check(form).verdict, Verdict::AcceptedAfterWrongTry);
+    expected << shownLine(drill.run);
+    const QString next = generateAnswer(drill.state.itemRow, 2);
+    expected << answerLine(drill.run, u"1b"_s, u"accepted"_s, next, QString());
+    leaveOnlyTheItemOnShow(drill.state);
+    QCOMPARE(drill.run.check(next).advance, Advance::Complete);
+    expected << u"completed"_s;
+    QCOMPARE(record.calls, expected);
+
+    // The answer is in the record when check() returns, before the window shows anything.
+    QCOMPARE(record.answers.size(), 4);
+    QCOMPARE(record.answers.at(0).typed, u"x"_s);
+}
+
+void TestDrillRun::runsEndAsTheLearnerLeavesThem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Plus") << u"Plus"_s;
+    QTest::newRow("a variant button") << u"variant"_s;
+    QTest::newRow("Start again") << u"Start"_s;
+    QTest::newRow("the window goes") << u"window"_s;
+}
+
+void TestDrillRun::runsEndAsTheLearnerLeavesThem()
+{
+    QFETCH(QString, how);
+    test::LearnerRecordDouble record;
+    DrillState state;
+    auto run = std::make_unique<DrillRun>(state, Destination::Exercise1ac);
+    run->start();
+    QCOMPARE(record.calls.constFirst(), u"run 1 1a-c"_s);
+    if (how == u"Plus"_s)
+        run->switchToExtendedSet();
+    else if (how == u"variant"_s)
+        run->switchTo(Destination::Exercise1a);
+    else if (how == u"Start"_s)
+        run->start();
+    else
+        run.reset();
+    QCOMPARE(record.calls.value(2), u"abandoned"_s);
+    QCOMPARE(record.calls.count(u"abandoned"_s), 1);
+    // A run given up once is not given up again when the window goes later.
+    run.reset();
+    QCOMPARE(record.calls.count(u"abandoned"_s), how == u"Start"_s ? 2 : 1);
+}
+
+void TestDrillRun::reviewDrillsExactlyTheDueItems()
+{
+    test::LearnerRecordDouble record;
+    Drill drill(Destination::Exercise1a);
+    drill.run.load();
+    drill.run.switchToExtendedSet();
+    drill.state.wrongFlag = true;
+    record.calls.clear();
+    // A noun the lexicon no longer has is left out.
+    const QList<DueItem> due{
+        {u"ház"_s, 3}, {u"kert"_s, 2}, {u"nincsilyen"_s, 1}, {u"alma"_s, 1}, {u"ház"_s, 1}};
+    QCOMPARE(drill.run.startReview(due), Advance::ItemDrawn);
+    QVERIFY(drill.run.inReview());
+    QCOMPARE(record.calls.constFirst(), u"run 1 review"_s);
+
+    // ház/3 is answered wrong at its first showing: it stays, starred, and comes again.
+    QStringList shown;
+    QSet<QString> mastered;
+    bool missedOnce = false;
+    DrillRun::AnswerOutcome outcome;
+    for (int step = 0; step < 20 && drill.run.itemOnShow(); ++step) {
+        const QString item = u"%1/%2"_s.arg(drill.run.noun()).arg(drill.run.person());
+        QVERIFY2(!mastered.contains(item), qPrintable(item + u" came back"_s));
+        shown << item;
+        QCOMPARE(
+            drill.state.expectedAnswer, generateAnswer(drill.state.itemRow, drill.run.person()));
+        const QString form = drill.state.expectedAnswer;
+        if (item == u"ház/3"_s && !missedOnce) {
+            missedOnce = true;
+            QCOMPARE(drill.run.check(u"házük"_s).verdict, Verdict::Rejected);
+            outcome = drill.run.check(form);
+            QCOMPARE(outcome.verdict, Verdict::AcceptedAfterWrongTry);
+            continue;
+        }
+        outcome = drill.run.check(form);
+        QCOMPARE(outcome.verdict, Verdict::Accepted);
+        mastered.insert(item);
+    }
+    QCOMPARE(outcome.advance, Advance::Complete);
+    QVERIFY(missedOnce);
+    const QSet<QString> dueInLexicon{u"ház/3"_s, u"kert/2"_s, u"alma/1"_s, u"ház/1"_s};
+    QCOMPARE(mastered, dueInLexicon);
+    QCOMPARE(shown.count(u"ház/3"_s), 2);
+    QCOMPARE(shown.size(), 5);
+    QCOMPARE(record.calls.constLast(), u"completed"_s);
+    for (const RecordedAnswer &answer : std::as_const(record.answers)) {
+        QCOMPARE(answer.exercise, u"1"_s);
+        QCOMPARE(answer.variant, u"review"_s);
+    }
+
+    // The review over, Start runs the window's own variant, still in the extended set; the
+    // drill's wrong try is the drill's, not the review's.
+    QVERIFY(!drill.run.inReview());
+    QVERIFY(drill.state.wrongFlag);
+    QCOMPARE(drill.run.start(), Advance::ItemDrawn);
+    QCOMPARE(record.calls.constLast(), shownLine(drill.run));
+    QCOMPARE(record.calls.at(record.calls.size() - 2), u"run 1 1a"_s);
+    QCOMPARE(drill.state.itemTotal, NounRowCount);
+    QCOMPARE(drill.run.person(), 1);
+}
+
+void TestDrillRun::reviewEndsAsARunEnds()
+{
+    test::LearnerRecordDouble record;
+    Drill drill(Destination::Exercise1c);
+    QCOMPARE(drill.run.startReview({{u"kert"_s, 1}}), Advance::ItemDrawn);
+    QCOMPARE(drill.run.person(), 1);
+    drill.run.switchTo(Destination::Exercise1b);
+    QVERIFY(!drill.run.inReview());
+    QVERIFY(!drill.run.itemOnShow());
+    QCOMPARE(record.calls, (QStringList{u"run 1 review"_s, u"shown kert/1"_s, u"abandoned"_s}));
+
+    // Nothing of the lexicon due: no review, nothing recorded.
+    record.calls.clear();
+    QCOMPARE(drill.run.startReview({{u"nincsilyen"_s, 2}}), Advance::Complete);
+    QVERIFY(!drill.run.inReview());
+    QVERIFY(record.calls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDrillRun)
