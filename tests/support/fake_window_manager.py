@@ -3,8 +3,7 @@
 
 It puts _NET_SUPPORTING_WM_CHECK and _NET_SUPPORTED on the root window, listing a few hints
 but not _NET_WM_STATE_ABOVE, as some managers do, and manages nothing: windows map where
-they ask. It stays connected until it is ended: the X server forgets the properties of a
-client that leaves, and resets once its last client has gone.
+they ask. It stays connected until it is ended, as a window manager does.
 
     private_world.py --wm tests/support/fake_window_manager.py -- COMMAND ...
 """

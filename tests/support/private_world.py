@@ -191,8 +191,10 @@ class World:
         subprocess.run(["xauth", "-q", "-f", auth, "add", ":0", "MIT-MAGIC-COOKIE-1", cookie],
                        check=True, env=self.env)
         read_end, write_end = os.pipe()
+        # No reset when the last client leaves: the window manager's start is awaited by
+        # clients that come and go, and a reset then drops a manager still connecting.
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-dpi", "96", "-nolisten", "tcp", "-auth", auth],
+                    "-dpi", "96", "-nolisten", "tcp", "-noreset", "-auth", auth],
                    log="xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         number = self._read_line(read_end, "the X server", "xvfb.log")
@@ -232,8 +234,17 @@ class World:
         args = [self.window_manager]
         if self.window_manager == "openbox":
             args.append("--sm-disable")
-        self.spawn(args, log="window-manager.log")
-        self._wait(self.window_manager_running, "the window manager did not start")
+        process = self.spawn(args, log="window-manager.log")
+
+        def running():
+            if process.poll() is not None:
+                # The world's folder goes with it: what the manager said is told here.
+                with open(self.path("window-manager.log"), errors="replace") as log:
+                    said = log.read()[-2000:]
+                raise WorldError("the window manager ended at its start:\n" + said)
+            return self.window_manager_running()
+
+        self._wait(running, "the window manager did not start")
 
     def _start_atspi_bus(self):
         # The session bus starts it at the first question for its address; asked here, it
