@@ -21,11 +21,15 @@ namespace
 int g_pending = 0;
 // The window whose leave step runs: no answer to a picture of it is awaited.
 const QWidget *g_leavingNow = nullptr;
+// Leave steps running: a close meanwhile is the program's own.
+int g_leaveSteps = 0;
 
 void runLeave(const QWidget *window, const std::function<void()> &step)
 {
     const QWidget *const before = std::exchange(g_leavingNow, window);
+    ++g_leaveSteps;
     step();
+    --g_leaveSteps;
     g_leavingNow = before;
 }
 
@@ -258,7 +262,9 @@ protected:
         case QEvent::TouchEnd:
             return true;
         case QEvent::Close:
-            if (!event->spontaneous())
+            // Qt 6.4 delivers the program's own close() as one from the desktop (spontaneous):
+            // the program closes its windows only in leave steps.
+            if (g_leaveSteps > 0)
                 return false;
             event->ignore();
             return true;
