@@ -6,7 +6,8 @@
 // splash.png (the splash on its first picture), menu.png (the main menu over the
 // background), about.png, drill.png (exercise 1a-c during a run), sentences.png (exercise 2
 // with an item on show and a few logged sentences), gap_text.png (exercise 4 with some gaps
-// solved); with a learner's record in a temporary file: summary.png (exercise 1's completion
+// solved), wrong_answer.png (the box of a wrong answer with two mistakes, the letters marked);
+// with a learner's record in a temporary file: summary.png (exercise 1's completion
 // box with the summary of the run), review.png (a review of the items due), progress.png (My
 // progress after twelve days of practice).
 
@@ -161,6 +162,35 @@ void drillScene()
     shoot(window, u"drill.png"_s);
 }
 
+void wrongAnswerScene(MessageService &quiet)
+{
+    closeAll();
+    auto *window
+        = qobject_cast<DrillWindow *>(goToExercise(Destination::Exercise1a, showMainMenu()));
+    settle(300);
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    DrillState &state = session().drill;
+    // On to "kert", answered right until it is drawn.
+    const int kert = lexiconRowOf(u"kert");
+    while (state.itemRow != kert)
+        answer(window->answerBox, state.expectedAnswer);
+    // The real box this time, taken while it is open and then closed as OK would.
+    setMessageService(nullptr);
+    QTimer::singleShot(300, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            std::fprintf(stderr, "no wrong-answer box to take\n");
+            g_ok = false;
+            return;
+        }
+        shoot(box, u"wrong_answer.png"_s);
+        box->accept();
+    });
+    // The harmony of the ending and a capital letter.
+    answer(window->answerBox, u"Kertunk"_s);
+    setMessageService(&quiet);
+}
+
 void sentencesScene()
 {
     closeAll();
@@ -225,7 +255,7 @@ QString wrongAnswer(int row, Person person, QStringView kind)
     for (Person other = 1; other <= 3; ++other)
         candidates << generateAnswer(row, other);
     for (const QString &candidate : std::as_const(candidates)) {
-        const Diagnosis found = diagnosePossessive(drillItem(row, person), candidate);
+        const Diagnosis found = diagnosePossessive(drillQuestion(row, person), candidate);
         if (!found.isEmpty() && found.constFirst().kind.key == kind)
             return candidate;
     }
@@ -379,6 +409,7 @@ int main(int argc, char *argv[])
     menuScene();
     aboutScene();
     drillScene();
+    wrongAnswerScene(quiet);
     sentencesScene();
     gapTextScene();
     const QTemporaryDir records;

@@ -4,19 +4,20 @@
 // checked, and, for a wrong answer, its diagnosis.
 //
 // A diagnosis is a list of findings. Each finding names one mistake by a kind (a stable text
-// key such as "harmony", which the learner's record keeps), in one or two short English
-// sentences, and marks the part of the checked answer it concerns. Each exercise has an
-// ordered list of small rules; the order is the order in which mistakes are named. A
-// diagnosis never names the whole expected form, and an answer that no rule explains has
-// none. The diagnosis never changes what is accepted: the judge decides that first.
+// key such as "harmony", which the learner's record keeps), in one short English sentence,
+// and marks the letters of the checked answer it concerns. Each exercise has an ordered list
+// of kinds: the diagnosis looks for the fewest mistakes that build the answer from the item's
+// parts, names them in that order, and where two kinds would build the same wrong answer the
+// earlier one wins. At most three mistakes are named; an answer that needs more, or that no
+// rule explains, has no diagnosis. A diagnosis never names the whole expected form, and never
+// changes what is accepted: the judge decides that first.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <array>
-#include <cstddef>
+#include <cstdint>
 
 namespace zumpo
 {
@@ -43,7 +44,8 @@ struct AnswerSpan {
 struct Finding {
     FindingKind kind;
     QString text;
-    AnswerSpan span;
+    // The letters of the answer that this mistake made wrong, in order.
+    QList<AnswerSpan> spans;
 };
 
 using Diagnosis = QList<Finding>;
@@ -60,28 +62,64 @@ struct Judgement {
     Diagnosis diagnosis;
 };
 
-// The part of answer that differs from form: what lies between their common beginning and
-// their common end.
-AnswerSpan differingSpan(QStringView answer, QStringView form);
+// The most mistakes a diagnosis names.
+inline constexpr int MostMistakesNamed = 3;
+// The most mistakes a diagnosis looks for: one more, so that an answer best explained by more
+// mistakes than it names gets none, rather than a worse explanation that fits.
+inline constexpr int MostMistakesSought = MostMistakesNamed + 1;
 
-// The same against the form of forms that leaves the shortest such part (the first of equals).
-AnswerSpan differingSpan(QStringView answer, const QStringList &forms);
+// A set of mistakes as bits over an exercise's ordered kinds: bit i is the kind named i-th.
+using MistakeSet = std::uint32_t;
 
-// One rule of a diagnosis: what it finds in the answer described by its context.
-template <typename Context>
-using DiagnosisRule = Diagnosis (*)(const Context &);
+// a explains an answer better than b: fewer mistakes, then the earlier kinds.
+bool explainsBetter(MistakeSet a, MistakeSet b);
 
-// Tries the rules in order; the first that explains the answer names it.
-template <typename Context, std::size_t Count>
-Diagnosis firstExplanation(
-    const std::array<DiagnosisRule<Context>, Count> &rules, const Context &context)
-{
-    for (const DiagnosisRule<Context> rule : rules) {
-        Diagnosis found = rule(context);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
+// The same for two explanations weighed: one for each mistake, except that the accent and
+// capital-letter rules weigh one for each letter they cover. So a grammar rule that explains
+// a letter is named for it: pohárünk is a stem change and harmony, not two accents. The
+// lighter explanation is the better; of equal weight, as above.
+bool explainsBetter(MistakeSet a, int weightA, MistakeSet b, int weightB);
+
+int mistakeCount(MistakeSet mistakes);
+
+// One step of the edit script that turns the answer into a form.
+struct AnswerEdit {
+    enum class Type {
+        Substituted, // the answer's letter at `at` stands for another
+        Extra, // the answer's letter at `at` is too many
+        Missing, // a letter is missing before the answer's position `at`
+    };
+    Type type = Type::Substituted;
+    qsizetype at = 0;
+
+    AnswerSpan span() const { return AnswerSpan{at, type == Type::Missing ? 0 : 1}; }
+};
+
+// The fewest single-letter substitutions, insertions and deletions that turn answer into the
+// nearest of forms (the first of equally near ones). Of equally short scripts the one with
+// the most substitutions, then the one whose edits stand furthest right; in answer order.
+QList<AnswerEdit> editScript(QStringView answer, const QStringList &forms);
+
+// The letters editScript() marks, neighbouring letters joined into one span; a missing letter
+// is the place between its neighbours.
+QList<AnswerSpan> editMarks(QStringView answer, const QStringList &forms);
+
+// spans sorted and joined where they touch or overlap; places of missing letters stay apart
+// from letters.
+QList<AnswerSpan> joinedSpans(QList<AnswerSpan> spans);
+
+// The answer with the letters its diagnosis marks: the union of the findings' spans.
+struct MarkedAnswer {
+    QString text;
+    QList<AnswerSpan> spans;
+
+    bool isEmpty() const { return spans.isEmpty(); }
+    friend bool operator==(const MarkedAnswer &, const MarkedAnswer &) = default;
+};
+
+MarkedAnswer markedAnswer(const QString &answer, const Diagnosis &diagnosis);
+
+// The findings' texts, one to a line.
+QString diagnosisText(const Diagnosis &diagnosis);
 
 } // namespace zumpo

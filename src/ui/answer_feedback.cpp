@@ -10,11 +10,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace zumpo
 {
 
-bool showWrongAnswer(QWidget *window, const QString &title, const Diagnosis &diagnosis)
+bool showWrongAnswer(
+    QWidget *window, const QString &title, const Diagnosis &diagnosis, const QString &checkedAnswer)
 {
     messages().beep();
     return messages().showMessage(window, title, app().msgWrong, MessageIcon::Exclamation,
-        diagnosis.isEmpty() ? QString() : diagnosis.constFirst().text);
+        diagnosisText(diagnosis), markedAnswer(checkedAnswer, diagnosis));
 }
 
 bool showSolutionBox(

@@ -17,10 +17,11 @@ namespace zumpo
 {
 
 // The beep, then the wrong-answer text in a box with the exclamation icon; the diagnosis's
-// first finding, when there is one, stands under it. False when the window has gone
+// findings, when there are any, stand under it, one to a line, and under them the answer as
+// it was checked with the letters they concern marked. False when the window has gone
 // meanwhile.
-[[nodiscard]] bool showWrongAnswer(
-    QWidget *window, const QString &title, const Diagnosis &diagnosis = {});
+[[nodiscard]] bool showWrongAnswer(QWidget *window, const QString &title,
+    const Diagnosis &diagnosis = {}, const QString &checkedAnswer = {});
 
 // "The correct solution is: " and the solution. False when the window has gone meanwhile.
 [[nodiscard]] bool showSolutionBox(

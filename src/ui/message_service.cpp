@@ -1,5 +1,6 @@
 #include "ui/message_service.h"
 
+#include "core/marked_answer.h"
 #include "ui/modal_boxes.h"
 #include "ui/window_handover.h"
 
@@ -54,8 +55,19 @@ void setMessageService(MessageService *service)
     g_service = service;
 }
 
+QString informativeLabelText(const QString &informativeText, const MarkedAnswer &markedAnswer)
+{
+    if (markedAnswer.isEmpty())
+        return informativeText;
+    // Rich text from its first tag on, so that the label never takes the answer for markup.
+    QString html = QStringLiteral("<p>");
+    html += informativeText.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+    html += QStringLiteral("</p><p>") + markedAnswerHtml(markedAnswer) + QStringLiteral("</p>");
+    return html;
+}
+
 bool QtMessageService::showMessage(QWidget *parent, const QString &title, const QString &text,
-    MessageIcon icon, const QString &informativeText)
+    MessageIcon icon, const QString &informativeText, const MarkedAnswer &markedAnswer)
 {
     QMessageBox::Icon qtIcon = QMessageBox::Information;
     if (icon == MessageIcon::Exclamation)
@@ -66,8 +78,9 @@ bool QtMessageService::showMessage(QWidget *parent, const QString &title, const 
     // On the heap and watched: should its window go after all, the box goes with it, once.
     const QPointer<QMessageBox> box = new MessageBox(qtIcon, title, text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("messageBox"));
-    if (!informativeText.isEmpty())
-        box->setInformativeText(informativeText);
+    const QString informative = informativeLabelText(informativeText, markedAnswer);
+    if (!informative.isEmpty())
+        box->setInformativeText(informative);
     {
         const ModalBoxes::OpenBox open(parent);
         box->exec();

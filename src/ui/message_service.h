@@ -8,6 +8,8 @@
 // says whether the window it was shown over is still there, and a handler that gets false
 // stops at once, without touching its window.
 
+#include "core/judgement.h"
+
 #include <QString>
 
 class QWidget;
@@ -27,14 +29,21 @@ public:
     virtual ~MessageService() = default;
     // A modal box with a single OK button; returns when it is closed: true when parent still
     // exists then (or none was given). The informative text, when there is one, stands under
-    // the main text and is read with it.
+    // the main text and is read with it, one line to each of its lines; under it the marked
+    // answer, when there is one, with its marked letters underlined and in words.
     [[nodiscard]] virtual bool showMessage(QWidget *parent, const QString &title,
-        const QString &text, MessageIcon icon, const QString &informativeText)
+        const QString &text, MessageIcon icon, const QString &informativeText,
+        const MarkedAnswer &markedAnswer)
         = 0;
+    [[nodiscard]] bool showMessage(QWidget *parent, const QString &title, const QString &text,
+        MessageIcon icon, const QString &informativeText)
+    {
+        return showMessage(parent, title, text, icon, informativeText, MarkedAnswer{});
+    }
     [[nodiscard]] bool showMessage(
         QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
     {
-        return showMessage(parent, title, text, icon, QString());
+        return showMessage(parent, title, text, icon, QString(), MarkedAnswer{});
     }
     // A modal box with the question icon and the buttons Yes and No, No the default, so that
     // Enter or Escape never does what cannot be undone.
@@ -54,10 +63,14 @@ class QtMessageService : public MessageService
 public:
     using MessageService::showMessage;
     bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-        const QString &informativeText) override;
+        const QString &informativeText, const MarkedAnswer &markedAnswer) override;
     Reply askQuestion(QWidget *parent, const QString &title, const QString &text,
         const QString &informativeText) override;
     void beep() override;
 };
+
+// The informative text of a box as its label shows it: plain text as it is, or, with a marked
+// answer, rich text in which every typed character is escaped.
+QString informativeLabelText(const QString &informativeText, const MarkedAnswer &markedAnswer);
 
 } // namespace zumpo

@@ -91,6 +91,10 @@ def run_to_exercise(world, program, options, record_file=None, box_first=False):
             if time.monotonic() > deadline:
                 raise Failure("Enter did not close the box within %.0f s" % LIMIT)
             time.sleep(0.05)
+        # The box's title names the lesson too: the menu is what is left once it has gone.
+        menu = visible_windows(env, MENU)
+        if not menu:
+            raise Failure("no main menu after the box")
     subprocess.run(["xdotool", "windowactivate", "--sync", menu[0], "key", "alt+a"], env=env,
                    check=True)
     while not visible_windows(env, DRILL):

@@ -5,26 +5,15 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 
-namespace
-{
-
-AnswerSpan span(qsizetype start, qsizetype length)
-{
-    return AnswerSpan{start, length};
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(zumpo::AnswerSpan)
-
 class TestSpellingRules : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void accentBase_data();
     void accentBase();
-    void spellingFindings_data();
-    void spellingFindings();
+    void spellingMatches_data();
+    void spellingMatches();
+    void texts();
 };
 
 void TestSpellingRules::accentBase_data()
@@ -51,71 +40,124 @@ void TestSpellingRules::accentBase()
     QCOMPARE(zumpo::accentBase(letter), base);
 }
 
-void TestSpellingRules::spellingFindings_data()
+void TestSpellingRules::spellingMatches_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QStringList>("forms");
-    QTest::addColumn<QString>("accents"); // the text, or empty for no finding
-    QTest::addColumn<AnswerSpan>("accentSpan");
-    QTest::addColumn<QString>("capitals");
-    const QStringList hazunk{u"házunk"_s};
-    QTest::newRow("an accent missing")
-        << u"hazunk"_s << hazunk << u"Check the accents: \"á\", not \"a\"."_s << span(1, 1)
-        << QString();
-    QTest::newRow("an accent too many")
-        << u"házúnk"_s << hazunk << u"Check the accents: \"u\", not \"ú\"."_s << span(3, 1)
-        << QString();
-    QTest::newRow("the first of several, spanning them all")
-        << u"furdokadunk"_s << QStringList{u"fürdőkádunk"_s}
-        << u"Check the accents: \"ü\", not \"u\"."_s << span(1, 6) << QString();
-    QTest::newRow("ő for ö") << u"tükrőtök"_s << QStringList{u"tükrötök"_s}
-                             << u"Check the accents: \"ö\", not \"ő\"."_s << span(4, 1)
-                             << QString();
-    QTest::newRow("a letter too many: not a matter of accents")
-        << u"foteluenk"_s << QStringList{u"fotelunk"_s, u"fotelünk"_s} << QString() << span(0, 0)
-        << QString();
-    QTest::newRow("the form with fewer differences")
-        << u"narancslevunk"_s << QStringList{u"narancslénk"_s, u"narancslevünk"_s}
-        << u"Check the accents: \"ü\", not \"u\"."_s << span(10, 1) << QString();
-    QTest::newRow("a capital letter") << u"Házunk"_s << hazunk << QString() << span(0, 0)
-                                      << u"Check the capital letters: \"h\", not \"H\"."_s;
-    QTest::newRow("a capital accented letter")
-        << u"ÖNÖKNEK"_s << QStringList{u"Önöknek"_s} << QString() << span(0, 0)
-        << u"Check the capital letters: \"n\", not \"N\"."_s;
-    QTest::newRow("capital and accent together: neither alone")
-        << u"Hazunk"_s << hazunk << QString() << span(0, 0) << QString();
-    QTest::newRow("another letter")
-        << u"hézunk"_s << hazunk << QString() << span(0, 0) << QString();
-    QTest::newRow("another length")
-        << u"házunkk"_s << hazunk << QString() << span(0, 0) << QString();
-    QTest::newRow("the right form")
-        << u"házunk"_s << hazunk << QString() << span(0, 0) << QString();
-    QTest::newRow("right for another form of the two")
-        << u"fotelünk"_s << QStringList{u"fotelunk"_s, u"fotelünk"_s} << QString() << span(0, 0)
-        << QString();
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>(
+        "letterAllowed"); // the whole form is the word, or no letter may be wrong
+    QTest::addColumn<bool>("firstLetterFree");
+    QTest::addColumn<bool>("matches");
+    QTest::addColumn<int>("letter"); // LetterEdit
+    QTest::addColumn<qsizetype>("letterAt");
+    QTest::addColumn<QList<qsizetype>>("spaces");
+    QTest::addColumn<QList<qsizetype>>("accents");
+    QTest::addColumn<QList<qsizetype>>("capitals");
+    using P = QList<qsizetype>;
+    const auto row = [](const char *name, const QString &answer, const QString &form, bool letter,
+                         bool free, bool matches, LetterEdit edit, qsizetype at, const P &spaces,
+                         const P &accents, const P &capitals) {
+        QTest::newRow(name) << answer << form << letter << free << matches << int(edit) << at
+                            << spaces << accents << capitals;
+    };
+    const auto none = LetterEdit::None;
+    row("the right form", u"házunk"_s, u"házunk"_s, true, false, true, none, -1, {}, {}, {});
+    row("an accent missing", u"hazunk"_s, u"házunk"_s, false, false, true, none, -1, {}, {1}, {});
+    row("an accent too many", u"házúnk"_s, u"házunk"_s, false, false, true, none, -1, {}, {3}, {});
+    row("every accent of several", u"furdokadunk"_s, u"fürdőkádunk"_s, false, false, true, none, -1,
+        {}, {1, 4, 6}, {});
+    row("ő for ö", u"tükrőtök"_s, u"tükrötök"_s, false, false, true, none, -1, {}, {4}, {});
+    row("a capital letter", u"Házunk"_s, u"házunk"_s, false, false, true, none, -1, {}, {}, {0});
+    row("capitals of accented letters", u"ÖNÖKNEK"_s, u"Önöknek"_s, false, false, true, none, -1,
+        {}, {}, {1, 2, 3, 4, 5, 6});
+    row("capital and accent on one letter and another", u"HAzunk"_s, u"házunk"_s, false, false,
+        true, none, -1, {}, {1}, {0, 1});
+    row("a capital first letter where it is right too", u"Házunk"_s, u"házunk"_s, false, true, true,
+        none, -1, {}, {}, {});
+    row("a small first letter is never free", u"házunk"_s, u"Házunk"_s, false, true, true, none, -1,
+        {}, {}, {0});
+    row("another letter, none may be wrong", u"hézunk"_s, u"házunk"_s, false, false, false, none,
+        -1, {}, {}, {});
+    row("another letter", u"hézunk"_s, u"házunk"_s, true, false, true, LetterEdit::Wrong, 1, {}, {},
+        {});
+    row("a letter too many: not a matter of accents", u"foteluenk"_s, u"fotelunk"_s, true, false,
+        true, LetterEdit::Extra, 6, {}, {}, {});
+    row("a letter too many: the rightmost of two alike", u"kerttünk"_s, u"kertünk"_s, true, false,
+        true, LetterEdit::Extra, 4, {}, {}, {});
+    row("a letter too many at the end of the word", u"házunkk"_s, u"házunk"_s, true, false, true,
+        LetterEdit::Extra, 5, {}, {}, {});
+    row("a letter missing", u"kerünk"_s, u"kertünk"_s, true, false, true, LetterEdit::Missing, 3,
+        {}, {}, {});
+    row("two letters swapped", u"kretünk"_s, u"kertünk"_s, true, false, true, LetterEdit::Swapped,
+        1, {}, {}, {});
+    row("two letters wrong", u"hézonk"_s, u"házunk"_s, true, false, false, none, -1, {}, {}, {});
+    row("a space inside the word", u"ház unk"_s, u"házunk"_s, false, false, true, none, -1, {3}, {},
+        {});
+    row("the form's own space", u"a ház unk"_s, u"a házunk"_s, false, false, true, none, -1, {5},
+        {}, {});
+    row("the form's space left out", u"aházunk"_s, u"a házunk"_s, false, false, false, none, -1, {},
+        {}, {});
+    row("another length", u"házunkkk"_s, u"házunk"_s, true, false, false, none, -1, {}, {}, {});
 }
 
-void TestSpellingRules::spellingFindings()
+void TestSpellingRules::spellingMatches()
 {
     QFETCH(QString, answer);
-    QFETCH(QStringList, forms);
-    QFETCH(QString, accents);
-    QFETCH(AnswerSpan, accentSpan);
-    QFETCH(QString, capitals);
+    QFETCH(QString, form);
+    QFETCH(bool, letterAllowed);
+    QFETCH(bool, firstLetterFree);
+    QFETCH(bool, matches);
+    QFETCH(int, letter);
+    QFETCH(qsizetype, letterAt);
+    QFETCH(QList<qsizetype>, spaces);
+    QFETCH(QList<qsizetype>, accents);
+    QFETCH(QList<qsizetype>, capitals);
+    const LetterRegion region{0, letterAllowed ? form.size() : 0};
+    const SpellingMatch match = matchSpelling(answer, form, region, firstLetterFree);
+    QCOMPARE(match.matches, matches);
+    if (!matches)
+        return;
+    QCOMPARE(int(match.letter), letter);
+    QCOMPARE(match.letterAt, letterAt);
+    QCOMPARE(match.spaces, spaces);
+    QCOMPARE(match.accents, accents);
+    QCOMPARE(match.capitals, capitals);
+    QCOMPARE(match.exact(),
+        letter == int(LetterEdit::None) && spaces.isEmpty() && accents.isEmpty()
+            && capitals.isEmpty());
+    // Every place of the answer stands for a place of the form, in order.
+    QCOMPARE(match.formPlace.size(), answer.size() + 1);
+    QCOMPARE(match.formPlace.last(), form.size());
+    for (qsizetype i = 1; i < match.formPlace.size(); ++i)
+        QVERIFY(match.formPlace.at(i - 1) <= match.formPlace.at(i));
+}
 
-    const Diagnosis accentFindings = diagnoseAccents(answer, forms);
-    QCOMPARE(accentFindings.size(), accents.isEmpty() ? 0 : 1);
-    if (!accents.isEmpty()) {
-        QVERIFY(accentFindings.constFirst().kind == SpellingKind::Accents);
-        QCOMPARE(accentFindings.constFirst().text, accents);
-        QCOMPARE(accentFindings.constFirst().span, accentSpan);
-    }
-    const Diagnosis capitalFindings = diagnoseCapitalLetters(answer, forms);
-    QCOMPARE(capitalFindings.size(), capitals.isEmpty() ? 0 : 1);
-    if (!capitals.isEmpty()) {
-        QVERIFY(capitalFindings.constFirst().kind == SpellingKind::CapitalLetters);
-        QCOMPARE(capitalFindings.constFirst().text, capitals);
-    }
+void TestSpellingRules::texts()
+{
+    const QString hazunk = u"házunk"_s;
+    const LetterRegion word{0, hazunk.size()};
+    QCOMPARE(accentsText(matchSpelling(u"hazunk", hazunk, word)),
+        u"Check the accents: \"á\", not \"a\"."_s);
+    QCOMPARE(accentsText(matchSpelling(u"furdokadunk", u"fürdőkádunk", word)),
+        u"Check the accents: \"ü\", not \"u\"."_s);
+    QCOMPARE(accentsText(matchSpelling(u"Onoknek", u"Önöknek", word)),
+        u"Check the accents: \"Ö\", not \"O\"."_s);
+    QCOMPARE(capitalLettersText(matchSpelling(u"Házunk", hazunk, word)),
+        u"Check the capital letters: \"h\", not \"H\"."_s);
+    QCOMPARE(capitalLettersText(matchSpelling(u"ÖNÖKNEK", u"Önöknek", word)),
+        u"Check the capital letters: \"n\", not \"N\"."_s);
+    QCOMPARE(spaceText(matchSpelling(u"ház unk", hazunk, word)),
+        u"Write the word without the space inside it."_s);
+    QCOMPARE(spaceText(matchSpelling(u"h áz unk", hazunk, word)),
+        u"Write the word without the spaces inside it."_s);
+    QCOMPARE(letterText(matchSpelling(u"hézunk", hazunk, word), u"ház"),
+        u"Check the spelling of \"ház\": a letter is wrong."_s);
+    QCOMPARE(letterText(matchSpelling(u"hzunk", hazunk, word), u"ház"),
+        u"Check the spelling of \"ház\": a letter is missing."_s);
+    QCOMPARE(letterText(matchSpelling(u"hászunk", hazunk, word), u"ház"),
+        u"Check the spelling of \"ház\": one letter is too many."_s);
+    QCOMPARE(letterText(matchSpelling(u"hzáunk", hazunk, word), u"ház"),
+        u"Check the spelling of \"ház\": two letters are swapped."_s);
 }
 
 QTEST_GUILESS_MAIN(TestSpellingRules)

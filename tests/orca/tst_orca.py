@@ -5,7 +5,8 @@ Usage: tst_orca.py PROGRAM drill|missing_word|gap_text
 
 The program runs on a private desktop (orca_session.py) and is driven by real X keys. Each
 step waits for what Orca says and checks it: the item when an exercise starts and after each
-answer, what "where am I" (KP_Enter) tells on the answer box, the messages. Answers come
+answer, what "where am I" (KP_Enter) tells on the answer box, the messages, and in the drill
+a wrong answer's mistakes with the words that say where they are. Answers come
 from Orca too where the learner asks for the solution and types what Orca read out; in
 exercise 4, after the first two gaps, the learner knows the rest of the text.
 Everything Orca says is printed, step by step. Exit status 77 means Orca cannot run on this
@@ -176,12 +177,35 @@ class DrillWalk(Walk):
             raise Failure("Orca did not say the rule after the wrong-answer text: %r" % heard)
         self.expect(self.key("Return"), r"^Answer text\.$", "the answer box after the message")
 
+    def two_mistakes(self):
+        """The solution typed with a capital first letter and a space before its last letter:
+        two mistakes. Orca reads both rules after the wrong-answer text, then the answer and
+        the words that say where its marked letters are, since the marks themselves are not
+        heard."""
+        solution = self.ask_solution("alt+o", shared=True)
+        self.expect(self.key("Return"), r"^Solution push button\.$", "Solution again")
+        self.tab_to(r"^Answer text\.$", "the answer box")
+        typed = solution[0].upper() + solution[1:-1] + " " + solution[-1]
+        rules = ["Write the word without the space inside it.",
+                 'Check the capital letters: "%s", not "%s".' % (solution[0], typed[0])]
+        where = 'In %s: the "%s" before "%s" and the space after "%s"' % (
+            typed, typed[0], typed[1:-2], typed[:-2])
+        # A marked space is a no-break space in the box.
+        pattern = q(where).replace(r"\ ", "[ \u00a0]")
+        self.message(self.typing(typed, "Return"), pattern, "where the two mistakes are")
+        heard = re.sub("\u00a0", " ", " ".join(self.s.last_heard))
+        places = [heard.find(text) for text in [WRONG] + [as_shown(r) for r in rules] + [where]]
+        if -1 in places or places != sorted(places):
+            raise Failure("Orca did not say the rules and the place in order: %r" % heard)
+        self.expect(self.key("Return"), r"^Answer text\.$", "the answer box after the message")
+
     def run(self):
         self.open_from_menu("alt+a", "Zumpó! --- 11. lecke: 1.")
         noun, person = self.item(self.key("alt+s"), 1, "the noun and its person")
         self.where_am_i(noun, person)
         self.wrong_answer("x", r"^Answer text\.$", "the answer box after the message")
         self.diagnosed_answer()
+        self.two_mistakes()
         for _ in range(2):
             noun, person = self.answer(1)
             self.where_am_i(noun, person)
@@ -344,7 +368,11 @@ class GapTextWalk(Walk):
         gap for the access key, counts as typing there, so the gap is checked as the focus
         comes back to it: the wrong-answer message comes first."""
         solution = self.ask_solution("alt+o", shared=True)
-        self.message(self.key("Return"), "^" + q(WRONG) + "$", "the check of the base word")
+        # A base word that is the noun without its ending ("ház") is told so after the text;
+        # flat review then reads that, the line above OK.
+        self.message(self.key("Return"),
+                     "^" + q(WRONG) + r'(?:\s|$)|^The ending for "[^"]+" is missing after',
+                     "the check of the base word")
         self.gap(self.key("Return"), number, "gap %d after the solution" % number)
         return solution
 

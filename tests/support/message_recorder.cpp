@@ -17,9 +17,9 @@ MessageRecorder::~MessageRecorder()
 }
 
 bool MessageRecorder::showMessage(QWidget *parent, const QString &title, const QString &text,
-    MessageIcon icon, const QString &informativeText)
+    MessageIcon icon, const QString &informativeText, const MarkedAnswer &markedAnswer)
 {
-    entries.append(Entry{Entry::Kind::Message, title, text, icon, informativeText});
+    entries.append(Entry{Entry::Kind::Message, title, text, icon, informativeText, markedAnswer});
     if (onMessage) {
         const ModalBoxes::OpenBox open(parent);
         onMessage(entries.constLast());
@@ -31,7 +31,7 @@ Reply MessageRecorder::askQuestion(
     QWidget *parent, const QString &title, const QString &text, const QString &informativeText)
 {
     entries.append(
-        Entry{Entry::Kind::Question, title, text, MessageIcon::Information, informativeText});
+        Entry{Entry::Kind::Question, title, text, MessageIcon::Information, informativeText, {}});
     if (onMessage) {
         const ModalBoxes::OpenBox open(parent);
         onMessage(entries.constLast());
@@ -41,7 +41,7 @@ Reply MessageRecorder::askQuestion(
 
 void MessageRecorder::beep()
 {
-    entries.append(Entry{Entry::Kind::Beep, {}, {}, MessageIcon::Information, {}});
+    entries.append(Entry{Entry::Kind::Beep, {}, {}, MessageIcon::Information, {}, {}});
 }
 
 QList<MessageRecorder::Entry> MessageRecorder::messagesOnly() const

@@ -24,6 +24,7 @@ public:
         QString text;
         MessageIcon icon = MessageIcon::Information;
         QString informativeText;
+        MarkedAnswer markedAnswer;
     };
 
     MessageRecorder();
@@ -33,7 +34,7 @@ public:
 
     using MessageService::showMessage;
     bool showMessage(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-        const QString &informativeText) override;
+        const QString &informativeText, const MarkedAnswer &markedAnswer) override;
     Reply askQuestion(QWidget *parent, const QString &title, const QString &text,
         const QString &informativeText) override;
     void beep() override;

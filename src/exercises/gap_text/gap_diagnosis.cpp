@@ -1,6 +1,8 @@
 #include "exercises/gap_text/gap_diagnosis.h"
 
-#include "core/spelling_rules.h"
+#include "exercises/gap_text/gap_text_material.h"
+#include "exercises/possessive_drill/noun_table.h"
+#include "exercises/possessive_drill/possessive_diagnosis.h"
 
 namespace zumpo
 {
@@ -8,22 +10,35 @@ namespace zumpo
 namespace
 {
 
-struct GapContext {
-    const QString &answer;
-    QStringList accepted;
-};
-
-// The order in which the mistakes of a gap are named.
-constexpr std::array<DiagnosisRule<GapContext>, 2> GapRules{
-    accentsRule<GapContext>, capitalLettersRule<GapContext>};
+PossessiveQuestion gapQuestion(int gap, const QStringList &accepted)
+{
+    const GapParts &parts = gapParts(gap);
+    PossessiveQuestion question;
+    question.noun = parts.base;
+    question.suffixClass = parts.suffixClass;
+    question.row = lexiconRowOf(parts.base);
+    question.person = parts.possessorPerson;
+    question.owners
+        = parts.possessorNumber == GrammaticalNumber::Singular ? Owners::One : Owners::Several;
+    question.severalThings
+        = parts.possessorPerson == 0 && parts.nounNumber == GrammaticalNumber::Plural;
+    for (const QStringView before : {parts.article, parts.unchanged}) {
+        if (!before.isEmpty())
+            question.wordsBefore += before.toString() + u' ';
+    }
+    question.caseEnding = parts.caseEnding;
+    question.capitalFree = opensSentence(gap);
+    question.accepted = accepted;
+    return question;
+}
 
 } // namespace
 
-Diagnosis diagnoseGapAnswer(const QString &answer, const QStringList &accepted)
+Diagnosis diagnoseGapAnswer(int gap, const QString &answer, const QStringList &accepted)
 {
-    if (answer.isEmpty())
+    if (gap < 0 || gap >= GapCount || answer.isEmpty())
         return {};
-    return firstExplanation(GapRules, GapContext{answer, accepted});
+    return diagnosePossessive(gapQuestion(gap, accepted), answer);
 }
 
 } // namespace zumpo

@@ -14,7 +14,7 @@ GapJudgement judgeGapAnswer(int gap, const QString &expected, const QString &gap
     const QStringList accepted = gapAcceptedForms(gap, expected);
     judgement.accepted = accepted.contains(judgement.answer);
     if (!judgement.accepted)
-        judgement.diagnosis = diagnoseGapAnswer(judgement.answer, accepted);
+        judgement.diagnosis = diagnoseGapAnswer(gap, judgement.answer, accepted);
     return judgement;
 }
 

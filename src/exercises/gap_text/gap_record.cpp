@@ -48,7 +48,8 @@ QStringList gapRuleKeys(int gap)
 
 QStringList gapKindOrder()
 {
-    return {SpellingKind::Accents.key.toString(), SpellingKind::CapitalLetters.key.toString()};
+    // A gap is diagnosed by the possessive rules, those that need no owner included.
+    return possessiveKindOrder();
 }
 
 } // namespace zumpo

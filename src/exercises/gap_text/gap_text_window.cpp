@@ -204,7 +204,7 @@ bool GapTextWindow::checkCurrentGap()
     TextBox *checked = gap(check.gap);
     showSpaceEdit(checked, check.spaceEdit);
     if (check.verdict == Verdict::Rejected) {
-        if (!showWrongAnswer(this, messageTitle(), check.diagnosis))
+        if (!showWrongAnswer(this, messageTitle(), check.diagnosis, check.answer))
             return false;
         checked->setFocus(Qt::OtherFocusReason);
         return true;

@@ -83,6 +83,34 @@ constexpr int personOfPronoun(QStringView text)
     return 0;
 }
 
+// Every personal pronoun a learner may write where the dative plural belongs: the dative
+// and the plain (nominative) forms, one person and several, Ön and Önök the formal "you".
+enum class PronounCase { Dative, Nominative };
+struct PersonalPronoun {
+    QStringView pronoun;
+    int person = 0;
+    bool plural = true;
+    PronounCase pronounCase = PronounCase::Dative;
+};
+inline constexpr std::array<PersonalPronoun, 16> PersonalPronouns{{
+    {u"Nek\u00FCnk", 1, true, PronounCase::Dative},
+    {u"Nektek", 2, true, PronounCase::Dative},
+    {u"Nekik", 3, true, PronounCase::Dative},
+    {u"\u00D6n\u00F6knek", 3, true, PronounCase::Dative},
+    {u"Nekem", 1, false, PronounCase::Dative},
+    {u"Neked", 2, false, PronounCase::Dative},
+    {u"Neki", 3, false, PronounCase::Dative},
+    {u"\u00D6nnek", 3, false, PronounCase::Dative},
+    {u"Mi", 1, true, PronounCase::Nominative},
+    {u"Ti", 2, true, PronounCase::Nominative},
+    {u"\u0150k", 3, true, PronounCase::Nominative},
+    {u"\u00D6n\u00F6k", 3, true, PronounCase::Nominative},
+    {u"\u00C9n", 1, false, PronounCase::Nominative},
+    {u"Te", 2, false, PronounCase::Nominative},
+    {u"\u0150", 3, false, PronounCase::Nominative},
+    {u"\u00D6n", 3, false, PronounCase::Nominative},
+}};
+
 struct SentenceNoun {
     QStringView noun;
     int suffixClass = 0;

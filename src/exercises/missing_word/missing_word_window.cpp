@@ -241,7 +241,7 @@ void MissingWordWindow::checkAnswer()
     case Verdict::NotChecked:
         return;
     case Verdict::Rejected:
-        if (!showWrongAnswer(this, messageTitle(), outcome.diagnosis))
+        if (!showWrongAnswer(this, messageTitle(), outcome.diagnosis, outcome.answer))
             return;
         answerBox->putCaretAtEnd();
         return;

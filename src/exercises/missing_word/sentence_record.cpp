@@ -36,9 +36,12 @@ QStringList sentenceRuleKeys(int index)
 QStringList sentenceKindOrder()
 {
     QStringList order = possessiveKindOrder();
-    // The pronoun's kind before the spelling kinds, as in the diagnosis of a pronoun item.
-    order.insert(order.indexOf(SpellingKind::Accents.key.toString()),
-        SentenceKind::PronounAgreement.key.toString());
+    // The pronoun's kinds before the spelling kinds, as in the diagnosis of a pronoun item.
+    qsizetype at = order.indexOf(SpellingKind::Letter.key.toString());
+    for (const FindingKind kind : PronounKindOrder) {
+        if (!order.contains(kind.key))
+            order.insert(at++, kind.key.toString());
+    }
     return order;
 }
 

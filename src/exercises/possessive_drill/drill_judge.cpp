@@ -13,7 +13,7 @@ Judgement judgeDrillAnswer(int row, Person person, const QString &typed)
     judgement.answer = normalizedAnswer(typed);
     judgement.accepted = isAnswerAccepted(row, person, judgement.answer);
     if (!judgement.accepted && row >= 0 && row < NounRowCount && person >= 1 && person <= 3)
-        judgement.diagnosis = diagnosePossessive(drillItem(row, person), judgement.answer);
+        judgement.diagnosis = diagnosePossessive(drillQuestion(row, person), judgement.answer);
     return judgement;
 }
 

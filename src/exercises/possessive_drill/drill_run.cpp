@@ -177,6 +177,7 @@ DrillRun::AnswerOutcome DrillRun::check(const QString &answerText)
 
     Judgement judgement = judgeDrillAnswer(m_state.itemRow, m_state.person, answerText);
     m_state.learnerAnswer = judgement.answer;
+    outcome.answer = judgement.answer;
     if (m_review)
         return checkReview(std::move(judgement));
     if (!judgement.accepted) {
@@ -187,7 +188,6 @@ DrillRun::AnswerOutcome DrillRun::check(const QString &answerText)
         return outcome;
     }
 
-    outcome.answer = judgement.answer;
     if (!m_state.wrongFlag) {
         outcome.verdict = Verdict::Accepted;
         m_state.nounTable.emptyRow(m_state.itemRow);
@@ -206,6 +206,7 @@ DrillRun::AnswerOutcome DrillRun::checkReview(Judgement judgement)
 {
     AnswerOutcome outcome;
     Review &review = *m_review;
+    outcome.answer = judgement.answer;
     if (!judgement.accepted) {
         review.wrongTry = true;
         outcome.verdict = Verdict::Rejected;
@@ -213,7 +214,6 @@ DrillRun::AnswerOutcome DrillRun::checkReview(Judgement judgement)
         outcome.diagnosis = std::move(judgement.diagnosis);
         return outcome;
     }
-    outcome.answer = judgement.answer;
     outcome.verdict = review.wrongTry ? Verdict::AcceptedAfterWrongTry : Verdict::Accepted;
     // After a wrong try the item stays in the set, as a drill row does.
     if (!review.wrongTry)

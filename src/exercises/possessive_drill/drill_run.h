@@ -50,7 +50,8 @@ public:
         Verdict verdict = Verdict::NotChecked;
         // Rejected: what is wrong with the answer, when it can be told.
         Diagnosis diagnosis;
-        // Accepted: the answer as checked, and the next item or the end of the run.
+        // The answer as checked, also when rejected (the box marks it); accepted: the next
+        // item or the end of the run.
         QString answer;
         Advance advance = Advance::ItemDrawn;
     };

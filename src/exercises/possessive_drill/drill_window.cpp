@@ -462,7 +462,7 @@ void DrillWindow::checkAnswer()
         return;
     case Verdict::Rejected:
         // The answer box keeps the learner's text for correction; nothing follows the box.
-        static_cast<void>(showWrongAnswer(this, m_title, outcome.diagnosis));
+        static_cast<void>(showWrongAnswer(this, m_title, outcome.diagnosis, outcome.answer));
         return;
     case Verdict::Accepted:
     case Verdict::AcceptedAfterWrongTry:

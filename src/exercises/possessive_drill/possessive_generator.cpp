@@ -148,17 +148,17 @@ std::span<const QStringView> acceptedFormsOf(int row, Person person)
     return {};
 }
 
+const std::array<SpecialForm, 3> OcsForms{{
+    {u"öcsé", u"nk", u"ünk"},
+    {u"öcsé", u"tek", u"ötök"},
+    {u"öccs", u"ük", u"ük"},
+}};
+
 QString composeAnswer(int row, Person person, const Stem &stem, const Suffixes &suffixes)
 {
     if (row == OcsRow) {
-        switch (person) {
-        case 1:
-            return u"öcsénk"_s;
-        case 2:
-            return u"öcsétek"_s;
-        default:
-            return u"öccsük"_s;
-        }
+        const SpecialForm &form = OcsForms[person == 1 ? 0 : person == 2 ? 1 : 2];
+        return form.stem.toString() + form.ending;
     }
     const QStringView suffix
         = person >= 1 && person <= 3 ? suffixes.forPerson[std::size_t(person - 1)] : QStringView();

@@ -91,4 +91,13 @@ QString solutionText(int row, Person person);
 
 inline constexpr int OcsRow = 185;
 
+// The special forms of "öcs" as stem and ending (öcsé + nk, öcsé + tek, öccs + ük), and the
+// ending that its unchanged stem would take by its vowels, as "gyümölcs" does (öcsünk).
+struct SpecialForm {
+    QStringView stem;
+    QStringView ending;
+    QStringView regularEnding;
+};
+extern const std::array<SpecialForm, 3> OcsForms; // persons 1, 2, 3
+
 } // namespace zumpo

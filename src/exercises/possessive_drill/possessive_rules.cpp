@@ -76,6 +76,10 @@ QStringList possessiveRuleKeys(
         oneHarmony = oneHarmony && harmonyOf(suffixOf(other, noun, person)) == harmony;
     if (oneHarmony)
         keys << PossessiveKind::VowelHarmony.key.toString();
+    // -etek or -ötök, -tek or -tök: the front ending of "your (plural)" follows the rounding of
+    // the last vowel.
+    if (owners == Owners::Several && person == 2 && harmony == Harmony::Front)
+        keys << PossessiveKind::Rounding.key.toString();
     if (owners == Owners::Several && person == 2 && beginsWithVowel(suffix))
         keys << PossessiveKind::LinkingVowel.key.toString();
     if (owners == Owners::Several)
@@ -94,10 +98,10 @@ QStringList possessiveRuleKeys(int row, Person person)
 QStringList possessiveKindOrder()
 {
     // The order of the possessive diagnosis's rules.
-    return {PossessiveKind::StemChange.key.toString(), PossessiveKind::Lengthening.key.toString(),
-        PossessiveKind::ThirdPersonJ.key.toString(), PossessiveKind::VowelHarmony.key.toString(),
-        PossessiveKind::LinkingVowel.key.toString(), PossessiveKind::OtherPerson.key.toString(),
-        SpellingKind::Accents.key.toString(), SpellingKind::CapitalLetters.key.toString()};
+    QStringList order;
+    for (const FindingKind kind : PossessiveKindOrder)
+        order << kind.key.toString();
+    return order;
 }
 
 } // namespace zumpo

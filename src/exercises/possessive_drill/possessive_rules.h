@@ -9,11 +9,13 @@
 //   lengthening    a final a or e becomes á or é before the suffix (iskola -> iskolánk)
 //   j              the 3rd person's choice between a suffix with j and one without
 //   harmony        the suffix has a vowel of one harmony, and every accepted form agrees
+//   rounding       several owners, 2nd person, a front suffix: -etek or -ötök, -tek or -tök
 //   linking-vowel  several owners, 2nd person, a suffix that begins with a vowel (-atok)
 //   other-person   several owners: the suffix of the person asked for
 //
 // Used by the drill, by exercise 2's suffix items and by exercise 4's possessive gaps.
 
+#include "exercises/possessive_drill/possessive_explanation.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 
 #include <QStringList>
@@ -21,9 +23,6 @@
 
 namespace zumpo
 {
-
-// How many own what the form names: one owner (háza) or several (házuk).
-enum class Owners { One, Several };
 
 // forms: the forms the item accepts, the expected one first.
 QStringList possessiveRuleKeys(

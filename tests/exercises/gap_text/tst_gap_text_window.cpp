@@ -18,6 +18,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(zumpo::AnswerSpan)
+
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
 using zumpo::testing::activateAndWait;
@@ -300,12 +302,19 @@ void TestGapTextWindow::wrongAnswerKeepsTheGap_data()
 {
     QTest::addColumn<QString>("typed"); // null: Enter on the base word as it stands
     QTest::addColumn<QString>("diagnosis");
+    QTest::addColumn<QList<AnswerSpan>>("marks");
+    using Marks = QList<AnswerSpan>;
     // The base word is no near miss: nothing is added to the box.
-    QTest::newRow("Enter on the base word") << QString() << QString();
-    QTest::newRow("accents") << u"Budapesttol"_s << u"Check the accents: \"ő\", not \"o\"."_s;
+    QTest::newRow("Enter on the base word") << QString() << QString() << Marks{};
+    QTest::newRow("accents") << u"Budapesttol"_s << u"Check the accents: \"ő\", not \"o\"."_s
+                             << Marks{{9, 1}};
     QTest::newRow("capital letters")
-        << u"budapesttől"_s << u"Check the capital letters: \"B\", not \"b\"."_s;
-    QTest::newRow("both: the box as ever") << u"budapesttol"_s << QString();
+        << u"budapesttől"_s << u"Check the capital letters: \"B\", not \"b\"."_s << Marks{{0, 1}};
+    QTest::newRow("both, one to a line")
+        << u"budapesttol"_s
+        << u"Check the accents: \"ő\", not \"o\".\nCheck the capital letters: \"B\", not \"b\"."_s
+        << Marks{{0, 1}, {9, 1}};
+    QTest::newRow("not explained: the box as ever") << u"Budapestxyz"_s << QString() << Marks{};
 }
 
 void TestGapTextWindow::wrongAnswerKeepsTheGap()
@@ -323,6 +332,11 @@ void TestGapTextWindow::wrongAnswerKeepsTheGap()
     QCOMPARE(message.text, app().msgWrong);
     QCOMPARE(message.icon, MessageIcon::Exclamation);
     QCOMPARE(message.informativeText, diagnosis);
+    QFETCH(QList<AnswerSpan>, marks);
+    QCOMPARE(message.markedAnswer.spans, marks);
+    // Marked: the answer as checked, which here is what was typed.
+    if (!marks.isEmpty())
+        QCOMPARE(message.markedAnswer.text, typed);
     QCOMPARE(focused(), gap(0));
     QVERIFY(gap(0)->isEnabled());
     QCOMPARE(gap(0)->text(), typed.isNull() ? u"Budapest"_s : typed);

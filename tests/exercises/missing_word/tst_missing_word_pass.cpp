@@ -1,5 +1,6 @@
 #include "core/destination.h"
 #include "core/random_choice.h"
+#include "core/spelling_rules.h"
 #include "exercises/missing_word/missing_word_material.h"
 #include "exercises/missing_word/missing_word_pass.h"
 #include "exercises/missing_word/missing_word_rules.h"
@@ -210,17 +211,20 @@ void TestMissingWordPass::wrongAnswerAsksAgain_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("collapsed");
-    // What the wrong-answer box adds: the one mistake the answer shows, or nothing.
+    // What the wrong-answer box adds: the first mistake the answer shows, or nothing.
     QTest::addColumn<QString>("diagnosis");
     QTest::newRow("capital K: no correction behind an opening")
         << u" Kertünk"_s << u" Kertünk"_s << u"Check the capital letters: \"k\", not \"K\"."_s;
-    QTest::newRow("space inside") << u" kert ünk"_s << u" kert ünk"_s << QString();
-    QTest::newRow("run of spaces inside") << u"  kert    ünk  "_s << u" kert ünk "_s << QString();
+    QTest::newRow("space inside") << u" kert ünk"_s << u" kert ünk"_s
+                                  << u"Write the word without the space inside it."_s;
+    QTest::newRow("run of spaces inside") << u"  kert    ünk  "_s << u" kert ünk "_s
+                                          << u"Write the word without the space inside it."_s;
     // Also the accents alone, but the rule behind it comes first.
     QTest::newRow("u for ü: vowel harmony")
         << u" kertunk"_s << u" kertunk"_s
-        << u"Vowel harmony: \"kert\" takes front-vowel suffixes: \"ü\", not \"u\"."_s;
-    QTest::newRow("the word alone") << u" kert"_s << u" kert"_s << QString();
+        << u"Vowel harmony: \"kert\" takes endings with front vowels (e, ö, ü): \"ü\", not \"u\"."_s;
+    QTest::newRow("the word alone")
+        << u" kert"_s << u" kert"_s << u"The ending for \"our\" is missing after \"kert\"."_s;
     QTest::newRow("empty") << QString() << QString() << QString();
 }
 
@@ -458,9 +462,10 @@ void TestMissingWordPass::theRecordGetsEachCheckedAnswer()
         expected << shownLine(i);
         const bool pronoun = onShow->opening.isEmpty();
         if (pronoun && !pronounMissed) {
-            // "Nekiek": no kind of today names it; the capital is the box's, not a mistake.
+            // "Nekiek": a letter too many; the capital is the box's, not a mistake.
             QCOMPARE(pass.check(u" nekiek"_s, onShow->opening).verdict, Verdict::Rejected);
-            expected << answerLine(u"2"_s, i, u"rejected"_s, u"Nekiek"_s, QString());
+            expected << answerLine(
+                u"2"_s, i, u"rejected"_s, u"Nekiek"_s, SpellingKind::Letter.key.toString());
             pronounMissed = true;
         } else if (!pronoun && !suffixMissed) {
             const QString capital

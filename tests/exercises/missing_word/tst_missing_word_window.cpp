@@ -21,6 +21,8 @@
 #include <QTextEdit>
 #include <memory>
 
+Q_DECLARE_METATYPE(zumpo::AnswerSpan)
+
 using namespace zumpo;
 using namespace zumpo::testing;
 using namespace Qt::Literals::StringLiterals;
@@ -499,18 +501,27 @@ void TestMissingWordWindow::wrongAnswerNamesTheMistake_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("typed"); // behind the box's single space
     QTest::addColumn<QString>("diagnosis");
+    QTest::addColumn<QList<AnswerSpan>>("marks");
+    using Marks = QList<AnswerSpan>;
     QTest::newRow("0 kertunk: vowel harmony")
         << 0 << u"unk"_s
-        << u"Vowel harmony: \"kert\" takes front-vowel suffixes: \"ü\", not \"u\"."_s;
+        << u"Vowel harmony: \"kert\" takes endings with front vowels (e, ö, ü): \"ü\", not \"u\"."_s
+        << Marks{{4, 1}};
     QTest::newRow("2 könyvtárotok: linking vowel")
         << 2 << u"otok"_s
-        << u"Check the linking vowel: in the 2nd person plural \"könyvtár\" takes \"a\", not \"o\"."_s;
+        << u"The linking vowel (the vowel that joins \"könyvtár\" to -tok) is \"a\", not \"o\"."_s
+        << Marks{{8, 1}};
     QTest::newRow("3 telefonuk: the j")
-        << 3 << u"uk"_s << u"\"telefon\" takes the 3rd person plural suffix with j."_s;
+        << 3 << u"uk"_s << u"\"telefon\" takes the \"their\" ending with j."_s << Marks{{7, 0}};
+    QTest::newRow("1 Önöknek: the formal you takes the their endings")
+        << 1 << u"otok"_s
+        << u"That ending means \"your (plural)\"; \"their\" (Önök, the formal \"you\", takes it) is asked for here."_s
+        << Marks{{7, 3}};
     QTest::newRow("8 nekik: the pronoun agrees with the suffix")
         << 8 << u"nekik"_s
-        << u"The pronoun must agree with the possessive suffix in the sentence: look at \"kutyátok\"."_s;
-    QTest::newRow("0 two mistakes: the box as ever") << 0 << u"unkk"_s << QString();
+        << u"The pronoun must match the owner in \"kutyátok\": look at its ending."_s
+        << Marks{{3, 1}, {4, 0}};
+    QTest::newRow("0 not explained: the box as ever") << 0 << u"unkk"_s << QString() << Marks{};
 }
 
 void TestMissingWordWindow::wrongAnswerNamesTheMistake()
@@ -533,6 +544,8 @@ void TestMissingWordWindow::wrongAnswerNamesTheMistake()
         events(*m_recorder).mid(events(*m_recorder).size() - 2), QStringList({u"beep"_s, wrong()}));
     QCOMPARE(box.title, app().msgTitle);
     QCOMPARE(box.informativeText, diagnosis);
+    QFETCH(QList<AnswerSpan>, marks);
+    QCOMPARE(box.markedAnswer.spans, marks);
     // The item stays on show for another try.
     QCOMPARE(w->restBox->text(), u' ' + MissingWordItems[std::size_t(index)].sentenceEnd);
 }

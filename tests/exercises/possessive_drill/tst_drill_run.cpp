@@ -1,8 +1,10 @@
+#include "core/answer_text.h"
 #include "core/destination.h"
 #include "core/random_choice.h"
 #include "core/verdict.h"
 #include "exercises/possessive_drill/drill_run.h"
 #include "exercises/possessive_drill/noun_table.h"
+#include "exercises/possessive_drill/possessive_forms.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 #include "exercises/possessive_drill/possessive_rules.h"
 #include "learner_record_double.h"
@@ -212,7 +214,8 @@ void TestDrillRun::wrongTryIsStarredAndTheItemAskedAgain()
     for (const QString &pattern : std::as_const(wrongTries)) {
         const DrillRun::AnswerOutcome outcome = drill.run.check(answerFrom(pattern, form));
         QCOMPARE(outcome.verdict, Verdict::Rejected);
-        QVERIFY(outcome.answer.isEmpty());
+        // The answer as checked, whose letters the wrong-answer box marks.
+        QCOMPARE(outcome.answer, normalizedAnswer(answerFrom(pattern, form)));
         QVERIFY(drill.state.wrongFlag);
         QVERIFY(drill.run.itemOnShow());
         QCOMPARE(drill.state.itemRow, row);
@@ -387,6 +390,11 @@ void TestDrillRun::theRecordGetsEachCheckedAnswer()
     const QString capital = answerFrom(u"%U"_s, form);
     QCOMPARE(drill.run.check(capital).verdict, Verdict::Rejected);
     expected << answerLine(drill.run, u"1b"_s, u"rejected"_s, capital, u"capitals"_s);
+    // Two mistakes: both kinds, in the diagnosis's order.
+    const QString oneOwner
+        = answerFrom(u"%U"_s, singularPossessorForms(drill.state.itemRow, 2).value(0));
+    QCOMPARE(drill.run.check(oneOwner).verdict, Verdict::Rejected);
+    expected << answerLine(drill.run, u"1b"_s, u"rejected"_s, oneOwner, u"owner-number capitals"_s);
     expected << answerLine(drill.run, u"1b"_s, u"accepted-after-wrong-try"_s, form, QString());
     QCOMPARE(drill.run.check(form).verdict, Verdict::AcceptedAfterWrongTry);
     expected << shownLine(drill.run);
@@ -398,7 +406,7 @@ void TestDrillRun::theRecordGetsEachCheckedAnswer()
     QCOMPARE(record.calls, expected);
 
     // The answer is in the record when check() returns, before the window shows anything.
-    QCOMPARE(record.answers.size(), 4);
+    QCOMPARE(record.answers.size(), 5);
     QCOMPARE(record.answers.at(0).typed, u"x"_s);
 }
 

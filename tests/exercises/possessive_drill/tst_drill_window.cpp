@@ -31,6 +31,7 @@ using zumpo::testing::removeAllWindows;
 using zumpo::testing::typeText;
 
 Q_DECLARE_METATYPE(zumpo::Destination)
+Q_DECLARE_METATYPE(zumpo::AnswerSpan)
 
 namespace
 {
@@ -440,22 +441,34 @@ void TestDrillWindow::wrongAnswerNamesTheRuleItMissed_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed"); // on an English keyboard
     QTest::addColumn<QString>("diagnosis");
+    QTest::addColumn<QList<AnswerSpan>>("marks"); // the letters of the checked answer marked
+    using Marks = QList<AnswerSpan>;
     QTest::newRow("házünk: vowel harmony")
         << Destination::Exercise1a << false << 16 << u"h'z-nk"_s
-        << u"Vowel harmony: \"ház\" takes back-vowel suffixes: \"u\", not \"ü\"."_s;
+        << u"Vowel harmony: \"ház\" takes endings with back vowels (a, o, u): \"u\", not \"ü\"."_s
+        << Marks{{3, 1}};
     QTest::newRow("házunk under 1c: another person")
         << Destination::Exercise1c << false << 16 << u"h'zunk"_s
-        << u"That is the form for the 1st person plural (our). The 3rd person plural (their) is asked for here."_s;
+        << u"That ending means \"our\"; \"their\" is asked for here."_s << Marks{{4, 1}};
     QTest::newRow("iskolank: final vowel not lengthened")
         << Destination::Exercise1a << false << 46 << u"iskolank"_s
-        << u"The final \"a\" of \"iskola\" becomes \"á\" before the suffix."_s;
+        << u"The final \"a\" of \"iskola\" becomes \"á\" before an ending."_s << Marks{{5, 1}};
     QTest::newRow("pohárunk: stem change missed")
         << Destination::Exercise1a << true << 94 << u"poh'runk"_s
-        << u"The stem changes before this suffix: \"pohar-\", not \"pohár-\"."_s;
+        << u"The noun changes before this ending: \"pohar-\", not \"pohár-\"."_s << Marks{{3, 1}};
     QTest::newRow("hazunk: accents") << Destination::Exercise1a << false << 16 << u"hazunk"_s
-                                     << u"Check the accents: \"á\", not \"a\"."_s;
-    QTest::newRow("Házünk, two mistakes: the box as ever")
-        << Destination::Exercise1a << false << 16 << u"H'z-nk"_s << QString();
+                                     << u"Check the accents: \"á\", not \"a\"."_s << Marks{{1, 1}};
+    QTest::newRow("Házünk: two mistakes, two sentences")
+        << Destination::Exercise1a << false << 16 << u"H'z-nk"_s
+        << u"Vowel harmony: \"ház\" takes endings with back vowels (a, o, u): \"u\", not \"ü\".\n"
+           u"Check the capital letters: \"h\", not \"H\"."_s
+        << Marks{{0, 1}, {3, 1}};
+    QTest::newRow("háztok under 1b: a missing letter marks its place")
+        << Destination::Exercise1b << false << 16 << u"h'ztok"_s
+        << u"\"ház\" ends in a consonant, so a linking vowel (a vowel that joins it to the ending) comes before -tok."_s
+        << Marks{{3, 0}};
+    QTest::newRow("not explained: the box as ever, nothing marked")
+        << Destination::Exercise1a << false << 16 << u"h'zxyz"_s << QString() << Marks{};
 }
 
 void TestDrillWindow::wrongAnswerNamesTheRuleItMissed()
@@ -465,6 +478,7 @@ void TestDrillWindow::wrongAnswerNamesTheRuleItMissed()
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QString, diagnosis);
+    QFETCH(QList<AnswerSpan>, marks);
     DrillWindow *window = open(destination);
     QVERIFY(window);
     if (extended)
@@ -475,7 +489,8 @@ void TestDrillWindow::wrongAnswerNamesTheRuleItMissed()
     m_recorder->clear();
 
     answer(window, typed, true);
-    // The same beep and box as every wrong answer, the mistake named under its text.
+    // The same beep and box as every wrong answer, the mistakes named under its text and the
+    // answer with the letters they concern marked.
     QCOMPARE(m_recorder->entries.size(), 2);
     QCOMPARE(m_recorder->entries.at(0).kind, Kind::Beep);
     const MessageRecorder::Entry wrong = m_recorder->entries.at(1);
@@ -484,6 +499,10 @@ void TestDrillWindow::wrongAnswerNamesTheRuleItMissed()
     QCOMPARE(wrong.icon, MessageIcon::Exclamation);
     QCOMPARE(wrong.text, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
     QCOMPARE(wrong.informativeText, diagnosis);
+    QCOMPARE(wrong.markedAnswer.spans, marks);
+    // The answer as checked: what the box holds, without its outer spaces.
+    if (!marks.isEmpty())
+        QCOMPARE(wrong.markedAnswer.text, window->answerBox->text().trimmed());
     QCOMPARE(state().itemRow, row);
 }
 

@@ -5,6 +5,7 @@
 #include "core/spelling_rules.h"
 #include "exercises/possessive_drill/noun_table.h"
 #include "exercises/possessive_drill/possessive_diagnosis.h"
+#include "exercises/possessive_drill/possessive_forms.h"
 #include "exercises/possessive_drill/possessive_generator.h"
 #include "exercises/possessive_drill/possessive_rules.h"
 
@@ -19,8 +20,10 @@ namespace
 
 // Wrong answers built by string edits of the accepted form, written out here, apart from the
 // generator and the diagnosis: each person's form, the form with a capital, without its
-// accents, with u and ü swapped, with -atok and -otok swapped, with a j added or dropped after the
-// stem, with the noun's own stem where it changes.
+// accents, with u and ü swapped, with -atok and -otok swapped, -etek and -ötök swapped, the
+// linking vowel dropped or put in after a final vowel, with a j added or dropped after the
+// stem, with the noun's own stem where it changes; one owner's forms, several things, the
+// noun's plural, the bare noun, a letter of the noun doubled and a space before the ending.
 QStringList wrongAnswers(int row, Person person)
 {
     const QString form = generateAnswer(row, person);
@@ -44,11 +47,24 @@ QStringList wrongAnswers(int row, Person person)
         built << form.chopped(4) + u"otok"_s;
     if (form.endsWith(u"otok"_s))
         built << form.chopped(4) + u"atok"_s;
+    for (const auto &[from, to] : {std::pair{u"etek"_s, u"ötök"_s}, {u"ötök"_s, u"etek"_s},
+             {u"atok"_s, u"tok"_s}, {u"etek"_s, u"tek"_s}}) {
+        if (form.endsWith(from))
+            built << form.chopped(from.size()) + to;
+    }
+    if (form.endsWith(u"nk"_s) && form.size() > 2
+        && QStringView(u"aáeéoóöőuú").contains(form.at(form.size() - 3)))
+        built << form.chopped(2) + u"unk"_s;
     const QStringView noun = nounTableRows()[std::size_t(row)].nounView();
     for (const StemChange &change : StemChangeTable) {
         if (change.noun == noun && form.startsWith(change.stem))
             built << noun.toString() + form.mid(change.stem.size());
     }
+    built << singularPossessorForms(row, person) << possessedPluralForms(row, person)
+          << nounPluralForms(row) << noun.toString();
+    built << noun.left(2) + noun.mid(1);
+    if (form.startsWith(noun) && form.size() > noun.size())
+        built << noun.toString() + u' ' + form.mid(noun.size());
     return built;
 }
 
@@ -70,6 +86,11 @@ private Q_SLOTS:
         QTest::newRow("házuk: the choice of j")
             << u"ház"_s << 3 << QStringList{u"j"_s, u"harmony"_s} + other;
         QTest::newRow("kertjük") << u"kert"_s << 3 << QStringList{u"j"_s, u"harmony"_s} + other;
+        QTest::newRow("kertetek: rounding and the linking vowel")
+            << u"kert"_s << 2
+            << QStringList{u"harmony"_s, u"rounding"_s, u"linking-vowel"_s} + other;
+        QTest::newRow("cipőtök: rounding after a final vowel")
+            << u"cipő"_s << 2 << QStringList{u"harmony"_s, u"rounding"_s} + other;
         QTest::newRow("iskolánk: -nk has no vowel of either harmony")
             << u"iskola"_s << 1 << QStringList{u"lengthening"_s} + other;
         QTest::newRow("iskolájuk")
@@ -164,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, named);
         QFETCH(QString, alsoFits);
         const Diagnosis diagnosis
-            = diagnosePossessive(drillItem(lexiconRowOf(noun), person), answer);
+            = diagnosePossessive(drillQuestion(lexiconRowOf(noun), person), answer);
         QVERIFY(!diagnosis.isEmpty());
         QCOMPARE(diagnosis.constFirst().kind.key.toString(), named);
         const QStringList order = possessiveKindOrder();
@@ -181,7 +202,7 @@ private Q_SLOTS:
         QSet<QString> found;
         for (int row = 0; row < NounRowCount; ++row) {
             for (Person person = 1; person <= 3; ++person) {
-                const PossessiveItem item = drillItem(row, person);
+                const PossessiveQuestion item = drillQuestion(row, person);
                 for (const QString &answer : wrongAnswers(row, person)) {
                     for (const QString &key : kindKeys(diagnosePossessive(item, answer)))
                         found.insert(key);
