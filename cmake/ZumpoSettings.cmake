@@ -47,18 +47,50 @@ function(zumpo_add_test_run)
     zumpo_test_environment(${T_NAME})
 endfunction()
 
-# A second CTest entry for a window test, on the wayland platform: in a private world whose
-# Wayland desktop is a nested weston (tests/support/private_world.py --weston).
-#   zumpo_add_wayland_run(NAME tst_x_wayland TARGET tst_x [ARGS testFunction ...])
-function(zumpo_add_wayland_run)
-    cmake_parse_arguments(T "" "NAME;TARGET" "ARGS" ${ARGN})
-    add_test(NAME ${T_NAME}
-        COMMAND ${ZUMPO_PRIVATE_WORLD} --weston -- $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
-    zumpo_test_environment(${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77 LABELS wayland)
-    if(ZUMPO_SANITIZE)
+# A further CTest entry for a window test, on a real desktop: in a private world
+# (tests/support/private_world.py) whose desktop is DESKTOP: x11 (the xcb platform under
+# Openbox), x11-without-above (the xcb platform under a stand-in manager that cannot keep
+# windows above others), weston or mutter (the wayland platform, the desktop nested in the
+# world's X server). The entry is called TARGET_DESKTOP (dashes as underscores), weston's
+# TARGET_wayland.
+#   zumpo_add_desktop_run(DESKTOP mutter TARGET tst_x [ARGS testFunction ...])
+function(zumpo_add_desktop_run)
+    cmake_parse_arguments(T "" "DESKTOP;TARGET" "ARGS" ${ARGN})
+    if(T_DESKTOP STREQUAL "x11")
+        set(world --wm openbox)
+        set(labels "desktop;x11")
+        set(name ${T_TARGET}_x11)
+    elseif(T_DESKTOP STREQUAL "x11-without-above")
+        set(world --wm ${PROJECT_SOURCE_DIR}/tests/support/fake_window_manager.py)
+        set(labels "desktop;x11")
+        set(name ${T_TARGET}_x11_without_above)
+    elseif(T_DESKTOP STREQUAL "weston" OR T_DESKTOP STREQUAL "mutter")
+        set(world --${T_DESKTOP})
+        set(labels "desktop;wayland;${T_DESKTOP}")
+        if(T_DESKTOP STREQUAL "weston")
+            set(name ${T_TARGET}_wayland)
+        else()
+            set(name ${T_TARGET}_mutter)
+        endif()
+    else()
+        message(FATAL_ERROR "zumpo_add_desktop_run: unknown desktop ${T_DESKTOP}")
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${ZUMPO_PRIVATE_WORLD} ${world} -- $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
+    zumpo_test_environment(${name})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS "${labels}")
+    if(ZUMPO_SANITIZE AND (T_DESKTOP STREQUAL "weston" OR T_DESKTOP STREQUAL "mutter"))
         # The leaks of Qt's Wayland platform (cmake/lsan.supp) are known by their whole stack.
-        set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION
+        set_property(TEST ${name} PROPERTY ENVIRONMENT_MODIFICATION
             "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
     endif()
+endfunction()
+
+# A window test on each desktop the program is tried on: X11 under Openbox, weston, mutter.
+#   zumpo_add_desktop_runs(TARGET tst_x [ARGS testFunction ...])
+function(zumpo_add_desktop_runs)
+    cmake_parse_arguments(T "" "TARGET" "ARGS" ${ARGN})
+    foreach(desktop x11 weston mutter)
+        zumpo_add_desktop_run(DESKTOP ${desktop} TARGET ${T_TARGET} ARGS ${T_ARGS})
+    endforeach()
 endfunction()

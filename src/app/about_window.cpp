@@ -10,6 +10,7 @@
 #include "ui/panel_3d.h"
 #include "ui/shared_palettes.h"
 #include "ui/svg_picture.h"
+#include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -164,6 +165,8 @@ AboutWindow *AboutWindow::showWindow(QWidget *placedOver)
     g_about = new AboutWindow;
     placeOver(g_about, placedOver);
     g_about->load();
+    // Beside the menu, nothing closes: the new window only asks for the focus.
+    handOver(nullptr, g_about);
     return g_about;
 }
 
@@ -182,8 +185,8 @@ void AboutWindow::load()
     if (app().aboutShownOnce != 0)
         sharePalettes(this);
     show();
-    // The frame is known once shown: centre the whole window.
-    centreOnScreen(this);
+    // Once the desktop has framed the window, centre the whole window.
+    whenOnScreen(this, [this] { centreOnScreen(this); });
     if (app().aboutShownOnce == 0) {
         setCursor(Qt::WaitCursor);
         okButton->hide();
@@ -205,6 +208,14 @@ void AboutWindow::presentAbout()
     unsetCursor();
     okButton->setEnabled(true);
     okButton->show();
+    focusOk();
+}
+
+void AboutWindow::focusOk()
+{
+    // Enter closes About, whatever had the focus while OK was hidden (the information
+    // picture, the only control of the splash); the picture follows OK in the tab order.
+    okButton->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutWindow::endSplash()
@@ -220,9 +231,9 @@ void AboutWindow::endSplash()
         return;
     }
     m_splashEndPending = false;
-    showMainMenu();
     m_closingBySplashTimer = true;
-    close();
+    // The menu comes on screen and takes the focus; the splash leaves after it.
+    handOver(this, showMainMenu());
 }
 
 void AboutWindow::advanceAnimation()
@@ -258,6 +269,9 @@ void AboutWindow::closeEvent(QCloseEvent *event)
     // The About window outlives its information message: a close asked for meanwhile
     // follows the box.
     if (ModalBoxes::refuseCloseWhileOpen(this, event))
+        return;
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
         return;
     splashTimer->stop();
     animationTimer->stop();

@@ -60,6 +60,7 @@ protected:
 
 private:
     bool inSplashMode() const;
+    void focusOk();
 
     bool m_closingBySplashTimer = false;
     // The splash timer fired while a message box was open: the splash ends after it.

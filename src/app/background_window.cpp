@@ -1,7 +1,9 @@
 #include "app/background_window.h"
 
 #include "ui/controls.h"
+#include "ui/window_handover.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -31,6 +33,15 @@ BackgroundWindow *BackgroundWindow::showBackground()
         // Cover the screen even where no window manager maximises it.
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             g_background->setGeometry(screen->availableGeometry());
+        // Shown first at the size of the screen, maximised once on screen: a desktop may
+        // hold a maximised window back until it has its size (mutter does), and mapped
+        // after the menu it would take the menu's focus.
+        g_background->show();
+        whenOnScreen(g_background, [] {
+            if (g_background)
+                g_background->showMaximized();
+        });
+        return g_background;
     }
     g_background->showMaximized();
     return g_background;
@@ -39,6 +50,14 @@ BackgroundWindow *BackgroundWindow::showBackground()
 BackgroundWindow *BackgroundWindow::instance()
 {
     return g_background;
+}
+
+void BackgroundWindow::closeEvent(QCloseEvent *event)
+{
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
+        return;
+    QWidget::closeEvent(event);
 }
 
 } // namespace zumpo

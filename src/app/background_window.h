@@ -19,6 +19,9 @@ public:
     static BackgroundWindow *showBackground();
     // The background window while it exists, else null.
     static BackgroundWindow *instance();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };
 
 } // namespace zumpo

@@ -13,10 +13,12 @@
 #include "ui/record_feedback.h"
 #include "ui/shared_palettes.h"
 #include "ui/svg_picture.h"
+#include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -158,16 +160,22 @@ void MainMenu::load()
     makeTopmost(this);
 }
 
+void MainMenu::closeEvent(QCloseEvent *event)
+{
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
+        return;
+    QMainWindow::closeEvent(event);
+    // About outlives the menu, over the background.
+    if (event->isAccepted())
+        movePlacedWindows(this, BackgroundWindow::instance());
+}
+
 void MainMenu::endProgram()
 {
     // End: the background goes first, then the program stops at once. The other windows
     // leave the screen without their close handling, and no further event is handled.
-    if (BackgroundWindow *background = BackgroundWindow::instance())
-        background->close();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        window->hide();
-    QApplication::exit(0);
+    closeAllAndQuit(BackgroundWindow::instance());
 }
 
 void MainMenu::showProgress()
@@ -177,6 +185,7 @@ void MainMenu::showProgress()
 
 void MainMenu::showAbout()
 {
+    // Over the menu, which the desktop gives the focus back to when About closes.
     AboutWindow::showWindow(this)->presentAbout();
 }
 
@@ -188,8 +197,8 @@ QWidget *showMainMenu()
     // The same palettes at every opening, so the style's cache finds what it painted before.
     sharePalettes(menu);
     menu->show();
-    // Now that the frame is known, centre the whole window.
-    centreOnScreen(menu);
+    // Once the desktop has framed the window, centre the whole window.
+    whenOnScreen(menu, [menu] { centreOnScreen(menu); });
     // A write that failed as the last exercise window went.
     tellRecordFault(menu);
     return menu;

@@ -61,6 +61,9 @@ public:
     void showAbout();
     void showProgress();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QWidget *m_client = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/missing_word/missing_word_window.h"
 #include "exercises/possessive_drill/drill_window.h"
+#include "ui/window_handover.h"
 
 namespace zumpo
 {
@@ -54,15 +55,13 @@ QWidget *goToExercise(Destination destination, QWidget *source)
     connectFrame(window);
     window->open(BackgroundWindow::instance());
     window->present(destination);
-    if (source)
-        source->close();
+    handOver(source, window);
     return window;
 }
 
 void exitToMenu(QWidget *exerciseWindow)
 {
-    showMainMenu();
-    exerciseWindow->close();
+    handOver(exerciseWindow, showMainMenu());
 }
 
 } // namespace zumpo

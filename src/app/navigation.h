@@ -12,7 +12,8 @@ class QWidget;
 namespace zumpo
 {
 
-// Returns the opened window. source may be null (nothing to close).
+// Returns the opened window. source may be null (nothing to close). The source closes once
+// the opened window is on screen (window_handover.h).
 QWidget *goToExercise(Destination destination, QWidget *source);
 
 // "&Exit" of an exercise window: a freshly loaded main menu, then the window closes.

@@ -8,6 +8,7 @@
 #include "ui/modal_boxes.h"
 #include "ui/progress_chart.h"
 #include "ui/record_feedback.h"
+#include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -310,6 +311,9 @@ void ProgressWindow::closeEvent(QCloseEvent *event)
 {
     // The window outlives its message boxes: a close asked for meanwhile follows the box.
     if (ModalBoxes::refuseCloseWhileOpen(this, event))
+        return;
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
         return;
     event->accept();
 }

@@ -9,6 +9,7 @@
 #include "ui/message_service.h"
 #include "ui/modal_boxes.h"
 #include "ui/shared_palettes.h"
+#include "ui/window_handover.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -151,8 +152,8 @@ void ExerciseWindow::open(QWidget *placedOver)
     // The same palettes at every opening, so the style's cache finds what it painted before.
     sharePalettes(this);
     show();
-    // Now that the frame is known, centre the whole window.
-    centreOnScreen(this);
+    // Once the desktop has framed the window, centre the whole window.
+    whenOnScreen(this, [this] { centreOnScreen(this); });
 }
 
 void ExerciseWindow::toggleOnTop()
@@ -262,6 +263,9 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     // A close asked for while a message box of the window is open (by the window manager
     // or another window) follows the box.
     if (ModalBoxes::refuseCloseWhileOpen(this, event))
+        return;
+    // Leaves the screen between two pictures of its own, a moment later on Wayland.
+    if (refuseCloseWhileFrameAwaited(this, event))
         return;
     QMainWindow::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "core/marked_answer.h"
 #include "ui/modal_boxes.h"
+#include "ui/window_handover.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +15,27 @@ namespace
 {
 
 MessageService *g_service = nullptr;
+
+// A message box that leaves the screen between two pictures of its own (window_handover.h):
+// closed by OK, it hides a moment later on Wayland, and only then does it return.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    void setVisible(bool visible) override
+    {
+        if (visible || !isVisible()) {
+            QMessageBox::setVisible(visible);
+            return;
+        }
+        const QPointer<MessageBox> box(this);
+        leaveScreen(this, [box] {
+            if (box)
+                box->QMessageBox::setVisible(false);
+        });
+    }
+};
 
 QtMessageService &qtService()
 {
@@ -54,7 +76,7 @@ bool QtMessageService::showMessage(QWidget *parent, const QString &title, const 
         qtIcon = QMessageBox::Critical;
     const QPointer<QWidget> owner(parent);
     // On the heap and watched: should its window go after all, the box goes with it, once.
-    const QPointer<QMessageBox> box = new QMessageBox(qtIcon, title, text, QMessageBox::Ok, parent);
+    const QPointer<QMessageBox> box = new MessageBox(qtIcon, title, text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("messageBox"));
     const QString informative = informativeLabelText(informativeText, markedAnswer);
     if (!informative.isEmpty())
@@ -71,7 +93,7 @@ Reply QtMessageService::askQuestion(
     QWidget *parent, const QString &title, const QString &text, const QString &informativeText)
 {
     const QPointer<QWidget> owner(parent);
-    const QPointer<QMessageBox> box = new QMessageBox(
+    const QPointer<QMessageBox> box = new MessageBox(
         QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box->setObjectName(QStringLiteral("questionBox"));
     box->setDefaultButton(QMessageBox::No);

@@ -150,7 +150,7 @@ private Q_SLOTS:
         qApp->removeEventFilter(&watcher);
         QCOMPARE(watcher.seen, 1);
         QVERIFY(watcher.conditionWhenSeen);
-        QVERIFY(!splash->isVisible());
+        // Gone once the menu is on screen: at once headless, a moment later on a desktop.
         settle();
         QVERIFY(!watched);
         MainMenu *menu = theWindow<MainMenu>(u"alap"_s);
@@ -229,6 +229,49 @@ private Q_SLOTS:
         QVERIFY(showsFrame(AboutWindow::instance(), AboutWindow::instance()->animationFrames[0]));
     }
 
+    void enterClosesAbout()
+    {
+        // OK has the focus when About opens, so Enter closes it; the information picture,
+        // which had the focus while OK was hidden, stays one Tab away.
+        MainMenu *menu = startAndEndSplash();
+        menu->aboutAction->trigger();
+        QPointer<AboutWindow> about = AboutWindow::instance();
+        QVERIFY(about);
+        QCOMPARE(about->focusWidget(), about->okButton);
+        QTest::keyClick(about->okButton, Qt::Key_Tab);
+        QCOMPARE(about->focusWidget(), about->informationIcon);
+        QTest::keyClick(about->informationIcon, Qt::Key_Backtab);
+        QCOMPARE(about->focusWidget(), about->okButton);
+        // Chosen again while open, OK has the focus again.
+        about->informationIcon->setFocus();
+        menu->aboutAction->trigger();
+        QCOMPARE(about->focusWidget(), about->okButton);
+
+        QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(!about);
+        QVERIFY(!openWindow(u"sobre"_s));
+        QCOMPARE(openWindow(u"alap"_s), menu);
+    }
+
+    void focusReturnsToTheMenuAfterAbout()
+    {
+        if (windowsShowAtOnce())
+            QSKIP("Headless no desktop gives the focus back to a window");
+        // About goes over the menu, so the desktop gives the focus back to the menu when
+        // About closes; over the background, mutter gave it to the background.
+        MainMenu *menu = startAndEndSplash();
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        menu->aboutAction->trigger();
+        QPointer<AboutWindow> about = AboutWindow::instance();
+        QVERIFY(about);
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
+        QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(!about);
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+    }
+
     void aboutClickEnforcesAboutMode()
     {
         // Even a window loaded in splash mode turns into the About window.
@@ -240,7 +283,10 @@ private Q_SLOTS:
         QVERIFY(!about->splashTimer->isActive());
         QVERIFY(about->okButton->isVisible());
         QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(about->close());
+        // It closes, unlike the splash: at once, or on Wayland a moment later.
+        about->close();
+        settle();
+        QVERIFY(!AboutWindow::instance());
     }
 
     void menuWorksBesideAboutWindow()
@@ -378,20 +424,32 @@ private Q_SLOTS:
         QCOMPARE(row->currentFrame(), 0);
     }
 
+    void accessKeysChooseRows_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Alt+1: 1a-c") << Qt::Key_1 << 4;
+        QTest::newRow("Alt+B: 1b") << Qt::Key_B << 2;
+    }
+
     void accessKeysChooseRows()
     {
-        MainMenu *menu = startAndEndSplash();
-        // On Wayland the desktop activates each window it maps, a moment after it is shown,
-        // and Qt cannot wait for that the usual way: the background maps too, and the
-        // access key needs the menu active.
-        QVERIFY(QTest::qWaitForWindowExposed(BackgroundWindow::instance()));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        menu->activateWindow();
-        QTRY_VERIFY(menu->isActiveWindow());
-        QTest::keyClick(menu, Qt::Key_B, Qt::AltModifier);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, code);
+        // The start-up as the program runs it, with its real timers, and no click: the menu
+        // has the keyboard focus as soon as it is on screen, on every desktop.
+        AboutWindow::showWindow();
+        QTRY_VERIFY(openWindow(u"alap"_s));
+        auto *menu = theWindow<MainMenu>(u"alap"_s);
+        QTRY_VERIFY(!AboutWindow::instance());
+        // Qt's own view, which the keys follow, comes a moment after the desktop's.
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        QTest::keyClick(menu, key, Qt::AltModifier);
         // An access key presses the button visibly, then clicks it.
         QTRY_VERIFY(openWindow(u"d1"_s));
-        QCOMPARE(app().currentExercise, 2);
+        QCOMPARE(app().currentExercise, code);
+        settle();
+        QVERIFY(!openWindow(u"alap"_s));
     }
 
     void endButtonAndHelpMenu()
@@ -423,7 +481,8 @@ private Q_SLOTS:
     {
         MainMenu *menu = startAndEndSplash();
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        QVERIFY(menu->close());
+        // Closed at once, or on Wayland between two of its pictures, a moment later.
+        menu->close();
         settle();
         QVERIFY(!openWindow(u"alap"_s));
         QVERIFY(openWindow(u"hatter"_s));

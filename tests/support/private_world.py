@@ -6,9 +6,9 @@ A world is a folder of its own with a fresh HOME (and XDG_CONFIG_HOME, XDG_DATA_
 XDG_CACHE_HOME under it) and an XDG_RUNTIME_DIR (mode 0700); a virtual X server (Xvfb, on a
 display number it picks itself, with a cookie of its own); a window manager where one is asked
 for; and a D-Bus session bus of its own, which starts the AT-SPI bus on demand. Where asked for,
-a Wayland desktop runs in the X server (weston, nested, with a seat taken from the X server's
-keyboard and pointer, and a runtime folder of its own), and the program speaks Wayland to it
-instead of X. Its environment is built from nothing but PATH, the locale, the sanitizers'
+a Wayland desktop runs in the X server (weston or mutter, nested, with a seat taken from the X
+server's keyboard and pointer, and a runtime folder of its own), and the program speaks Wayland
+to it instead of X; otherwise a Qt program speaks X (the xcb platform). Its environment is built from nothing but PATH, the locale, the sanitizers'
 options and ZUMPO_* settings of the caller. Everything started in it is ended with it, even
 on failure.
 
@@ -20,7 +20,7 @@ As a module:
 
 As a command, for shell scripts and CTest:
 
-    private_world.py [--wm openbox] [--atspi] [--weston] [--keep] -- COMMAND ...
+    private_world.py [--wm openbox] [--atspi] [--weston | --mutter] [--keep] -- COMMAND ...
 
 runs COMMAND in a new world and exits with its status (128 + N for signal N). Exit status 77
 means a tool the world needs is missing.
@@ -42,7 +42,8 @@ UNAVAILABLE = 77
 START_LIMIT = float(os.environ.get("ZUMPO_WORLD_START_LIMIT", "60"))
 ATSPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # The nested Wayland desktop's output, inside the X server's screen.
-WESTON_SIZE = (1024, 768)
+NESTED_SIZE = (1024, 768)
+WAYLAND_DESKTOPS = ("weston", "mutter")
 
 # What the caller's environment may give the world: nothing that names a desktop, a bus, a
 # display or a home.
@@ -76,11 +77,13 @@ def clean_environment(source=None):
 
 
 class World:
-    def __init__(self, window_manager=None, atspi=False, weston=False, prefix="zumpo-world-",
-                 keep=False):
+    def __init__(self, window_manager=None, atspi=False, weston=False, mutter=False,
+                 prefix="zumpo-world-", keep=False):
+        if weston and mutter:
+            raise ValueError("one Wayland desktop at a time")
         self.window_manager = window_manager
         self.atspi = atspi
-        self.weston = weston
+        self.wayland_desktop = "weston" if weston else "mutter" if mutter else None
         self.keep = keep
         missing = [t for t in self.tools() if shutil.which(t) is None]
         if missing:
@@ -96,8 +99,8 @@ class World:
             tools += [self.window_manager, "xprop"]
         if self.atspi:
             tools += [ATSPI_LAUNCHER, "dbus-send"]
-        if self.weston:
-            tools += ["weston"]
+        if self.wayland_desktop:
+            tools += [self.wayland_desktop]
         return tools
 
     def __enter__(self):
@@ -126,8 +129,8 @@ class World:
             self._start_window_manager()
         if self.atspi:
             self._start_atspi_bus()
-        if self.weston:
-            self._start_weston()
+        if self.wayland_desktop:
+            self._start_wayland_desktop()
 
     def _environment(self):
         home = self.path("home")
@@ -188,8 +191,10 @@ class World:
         subprocess.run(["xauth", "-q", "-f", auth, "add", ":0", "MIT-MAGIC-COOKIE-1", cookie],
                        check=True, env=self.env)
         read_end, write_end = os.pipe()
+        # No reset when the last client leaves: the window manager's start is awaited by
+        # clients that come and go, and a reset then drops a manager still connecting.
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-dpi", "96", "-nolisten", "tcp", "-auth", auth],
+                    "-dpi", "96", "-nolisten", "tcp", "-noreset", "-auth", auth],
                    log="xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         number = self._read_line(read_end, "the X server", "xvfb.log")
@@ -198,7 +203,8 @@ class World:
         self.display = ":" + number
         subprocess.run(["xauth", "-q", "-f", auth, "add", self.display, "MIT-MAGIC-COOKIE-1",
                         cookie], check=True, env=self.env)
-        self.env.update({"DISPLAY": self.display, "XAUTHORITY": auth})
+        # A Qt program speaks X unless a Wayland desktop is started.
+        self.env.update({"DISPLAY": self.display, "XAUTHORITY": auth, "QT_QPA_PLATFORM": "xcb"})
 
     def _start_session_bus(self):
         read_end, write_end = os.pipe()
@@ -228,8 +234,17 @@ class World:
         args = [self.window_manager]
         if self.window_manager == "openbox":
             args.append("--sm-disable")
-        self.spawn(args, log="window-manager.log")
-        self._wait(self.window_manager_running, "the window manager did not start")
+        process = self.spawn(args, log="window-manager.log")
+
+        def running():
+            if process.poll() is not None:
+                # The world's folder goes with it: what the manager said is told here.
+                with open(self.path("window-manager.log"), errors="replace") as log:
+                    said = log.read()[-2000:]
+                raise WorldError("the window manager ended at its start:\n" + said)
+            return self.window_manager_running()
+
+        self._wait(running, "the window manager did not start")
 
     def _start_atspi_bus(self):
         # The session bus starts it at the first question for its address; asked here, it
@@ -242,26 +257,38 @@ class World:
              "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, text=True)
         return result.returncode == 0
 
-    def _start_weston(self):
-        # Nested in the X server, weston has a seat (the X server's keyboard and pointer):
-        # headless weston has none, and Qt 6.4 crashes at the first key typed into a line
-        # edit there, and no window becomes active.
-        runtime = self.path("weston-run")
+    def _wayland_desktop_command(self):
+        width, height = NESTED_SIZE
+        if self.wayland_desktop == "weston":
+            # Nested in the X server, weston has a seat (the X server's keyboard and pointer):
+            # headless weston has none, and Qt 6.4 crashes at the first key typed into a line
+            # edit there, and no window becomes active.
+            return ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                    "--idle-time=0", "--socket=wayland-0", "--width=%d" % width,
+                    "--height=%d" % height], {}
+        # mutter as GNOME runs it on Wayland, without GNOME Shell and without XWayland, so
+        # that the program cannot fall back to X. Its nested output takes its size from the
+        # variable.
+        return ["mutter", "--nested", "--wayland", "--no-x11", "--wayland-display=wayland-0"], \
+            {"MUTTER_DEBUG_DUMMY_MODE_SPECS": "%dx%d" % (width, height)}
+
+    def _start_wayland_desktop(self):
+        name = self.wayland_desktop
+        runtime = self.path(name + "-run")
         os.makedirs(runtime, mode=0o700)
         os.chmod(runtime, 0o700)
-        env = dict(self.env, XDG_RUNTIME_DIR=runtime)
-        width, height = WESTON_SIZE
-        process = self.spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
-                              "--idle-time=0", "--socket=wayland-0", "--width=%d" % width,
-                              "--height=%d" % height], log="weston.log", env=env)
+        args, extra = self._wayland_desktop_command()
+        env = dict(self.env, XDG_RUNTIME_DIR=runtime, **extra)
+        process = self.spawn(args, log=name + ".log", env=env)
         socket = os.path.join(runtime, "wayland-0")
 
         def listening():
             if process.poll() is not None:
-                raise WorldError("weston ended at its start (see %s)" % self.path("weston.log"))
+                raise WorldError("%s ended at its start (see %s)"
+                                 % (name, self.path(name + ".log")))
             return os.path.exists(socket)
 
-        self._wait(listening, "weston did not start")
+        self._wait(listening, name + " did not start")
         # The program reaches the desktop through the socket and nothing of X: it speaks
         # Wayland or fails.
         self.env["WAYLAND_DISPLAY"] = socket
@@ -316,9 +343,12 @@ def main():
     parser.add_argument("--wm", metavar="PROGRAM", help="a window manager to start (openbox)")
     parser.add_argument("--atspi", action="store_true",
                         help="start the AT-SPI bus before the command")
-    parser.add_argument("--weston", action="store_true",
-                        help="run a Wayland desktop (weston, nested in the X server) and give "
-                             "the command its socket instead of the X display")
+    desktops = parser.add_mutually_exclusive_group()
+    desktops.add_argument("--weston", action="store_true",
+                          help="run a Wayland desktop (weston, nested in the X server) and give "
+                               "the command its socket instead of the X display")
+    desktops.add_argument("--mutter", action="store_true",
+                          help="the same with mutter (nested, Wayland only, no XWayland)")
     parser.add_argument("--keep", action="store_true", help="keep the world's folder and logs")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -334,7 +364,7 @@ def main():
         signal.signal(number, interrupted)
     try:
         world = World(window_manager=args.wm, atspi=args.atspi, weston=args.weston,
-                      keep=args.keep)
+                      mutter=args.mutter, keep=args.keep)
     except Unavailable as missing:
         print("SKIP: the private world cannot be built here: %s" % missing, flush=True)
         return UNAVAILABLE

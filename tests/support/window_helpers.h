@@ -7,6 +7,7 @@
 #include "core/app_values.h"
 #include "typing.h"
 #include "ui/exercise_window.h"
+#include "ui/window_handover.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,7 +18,9 @@
 namespace zumpo::testing
 {
 
-// Removes every top-level window at once: the splash refuses close(), so they are deleted.
+// Removes every top-level window: the splash refuses close(), so they are deleted. Each shown
+// window first leaves the screen as the program's windows do, between two of its pictures: a
+// window deleted on screen may abort Qt's Wayland platform (window_handover.h).
 inline void removeAllWindows()
 {
     // Deleting one window may take others with it: hold each by a guarded pointer.
@@ -25,6 +28,16 @@ inline void removeAllWindows()
     const QWidgetList all = QApplication::topLevelWidgets();
     for (QWidget *window : all)
         windows.append(window);
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        if (window && window->isVisible()) {
+            leaveScreen(window, [window] {
+                if (window)
+                    window->hide();
+            });
+        }
+    }
+    if (pendingHandOvers() > 0)
+        static_cast<void>(QTest::qWaitFor([] { return pendingHandOvers() == 0; }, 10'000));
     for (const QPointer<QWidget> &window : std::as_const(windows)) {
         if (window && !window->parentWidget())
             delete window.data();
@@ -46,9 +59,13 @@ inline void freshStart()
     resetSession();
 }
 
-// Runs the deletions that closing windows asked for.
+// Lets every window that was opened come on screen, so that the window it replaces has
+// closed (at once headless, a moment later on a desktop), then runs the deletions that
+// closing windows asked for.
 inline void settle()
 {
+    if (pendingHandOvers() > 0)
+        static_cast<void>(QTest::qWaitFor([] { return pendingHandOvers() == 0; }, 10'000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -273,17 +273,21 @@ private Q_SLOTS:
         }
         const QRect place = opened->geometry();
 
+        // The flag change maps the window anew; on a desktop it comes back on screen a
+        // moment later, where it was.
         opened->onTopAction->trigger();
         QVERIFY(!isTopmost(opened));
         QVERIFY(!opened->onTopAction->isChecked());
         QVERIFY(opened->isVisible());
-        QCOMPARE(opened->geometry(), place);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTRY_COMPARE(opened->geometry(), place);
 
         opened->onTopAction->trigger();
         QVERIFY(isTopmost(opened));
         QVERIFY(opened->onTopAction->isChecked());
         QVERIFY(opened->isVisible());
-        QCOMPARE(opened->geometry(), place);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTRY_COMPARE(opened->geometry(), place);
 
         // Released when left, topmost again at the next opening.
         opened->onTopAction->trigger();

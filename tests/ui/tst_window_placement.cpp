@@ -66,7 +66,8 @@ private Q_SLOTS:
 
     void windowPlacedOverAnotherOutlivesIt()
     {
-        // As About over the menu: the menu closes when an exercise opens, About stays.
+        // As About over the menu: the menu closes when an exercise opens, About stays. Qt on
+        // Wayland closes the windows placed over one that goes, unless they are moved first.
         QPointer<QWidget> parent = newWindow(QSize(400, 300));
         parent->show();
         QVERIFY(QTest::qWaitForWindowExposed(parent));
@@ -75,12 +76,24 @@ private Q_SLOTS:
         over->show();
         QVERIFY(QTest::qWaitForWindowExposed(over));
 
-        parent->close();
+        movePlacedWindows(parent, nullptr);
+        // The test's windows leave the screen as the program's do.
+        leaveScreen(parent, [parent] {
+            if (parent)
+                parent->close();
+        });
         settle();
         QVERIFY(!parent);
+        // What the platform does once the parent has gone.
+        QCoreApplication::processEvents();
         QVERIFY(over && over->isVisible());
         // Still drawn after its parent has gone, and shown again.
-        over->hide();
+        leaveScreen(over, [over] {
+            if (over)
+                over->hide();
+        });
+        settle();
+        QVERIFY(!over->isVisible());
         over->show();
         QVERIFY(QTest::qWaitForWindowExposed(over));
     }
@@ -102,16 +115,20 @@ private Q_SLOTS:
             QVERIFY(!isTopmost(window));
             QCOMPARE(window->winId(), surface);
         } else {
+            // Mapped anew: on a desktop back on screen a moment later, where it was.
             QVERIFY(isTopmost(window));
-            QCOMPARE(window->geometry(), place);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_COMPARE(window->geometry(), place);
         }
         releaseTopmost(window);
         QVERIFY(!isTopmost(window));
         QVERIFY(window->isVisible());
-        if (onWayland())
+        if (onWayland()) {
             QCOMPARE(window->winId(), surface);
-        else
-            QCOMPARE(window->geometry(), place);
+        } else {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_COMPARE(window->geometry(), place);
+        }
     }
 };
 
