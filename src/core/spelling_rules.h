@@ -60,6 +60,22 @@ struct SpellingMatch {
             + int(accents.size() + capitals.size());
     }
 
+    // The spelling mistakes found, as a diagnosis's kinds: the letter, the space, the accents and
+    // the capitals, in that order from firstKind on.
+    MistakeSet kinds(int firstKind) const
+    {
+        MistakeSet found = 0;
+        if (letter != LetterEdit::None)
+            found |= MistakeSet(1) << firstKind;
+        if (!spaces.isEmpty())
+            found |= MistakeSet(1) << (firstKind + 1);
+        if (!accents.isEmpty())
+            found |= MistakeSet(1) << (firstKind + 2);
+        if (!capitals.isEmpty())
+            found |= MistakeSet(1) << (firstKind + 3);
+        return found;
+    }
+
     bool exact() const
     {
         return letter == LetterEdit::None && spaces.isEmpty() && accents.isEmpty()

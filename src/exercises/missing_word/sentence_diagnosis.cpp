@@ -27,6 +27,10 @@ enum Kind : int {
     KindCount
 };
 
+// The spelling kinds in the order SpellingMatch::kinds() gives them.
+static_assert(
+    SpaceKind == LetterKind + 1 && AccentsKind == LetterKind + 2 && CapitalsKind == LetterKind + 3);
+
 constexpr MistakeSet bit(Kind kind)
 {
     return MistakeSet(1) << kind;
@@ -91,14 +95,7 @@ std::optional<PronounExplanation> explainPronoun(const PronounCue &cue, const QS
             = matchSpelling(answer, pronoun.pronoun, LetterRegion{0, pronoun.pronoun.size()});
         if (!spelling.matches)
             continue;
-        if (spelling.letter != LetterEdit::None)
-            mistakes |= bit(LetterKind);
-        if (!spelling.spaces.isEmpty())
-            mistakes |= bit(SpaceKind);
-        if (!spelling.accents.isEmpty())
-            mistakes |= bit(AccentsKind);
-        if (!spelling.capitals.isEmpty())
-            mistakes |= bit(CapitalsKind);
+        mistakes |= spelling.kinds(LetterKind);
         if (mistakes == 0 || mistakeCount(mistakes) > MostMistakesSought)
             continue;
         const int weight = mistakeCount(mistakes & GrammarKinds) + spelling.weight();

@@ -566,14 +566,7 @@ void Analysis::tryBuild(const Build &build)
         if (!spelling.matches)
             continue;
         MistakeSet mistakes = built.mistakes;
-        if (spelling.letter != LetterEdit::None)
-            mistakes |= bit(LetterKind);
-        if (!spelling.spaces.isEmpty())
-            mistakes |= bit(SpaceKind);
-        if (!spelling.accents.isEmpty())
-            mistakes |= bit(AccentsKind);
-        if (!spelling.capitals.isEmpty())
-            mistakes |= bit(CapitalsKind);
+        mistakes |= spelling.kinds(LetterKind);
         if (mistakes == 0 || mistakeCount(mistakes) > MostMistakesSought)
             continue;
         const int weight = mistakeCount(mistakes & GrammarKinds) + spelling.weight();

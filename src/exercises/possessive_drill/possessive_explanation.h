@@ -65,6 +65,10 @@ enum Kind : int {
     KindCount
 };
 
+// The spelling kinds in the order SpellingMatch::kinds() gives them.
+static_assert(
+    SpaceKind == LetterKind + 1 && AccentsKind == LetterKind + 2 && CapitalsKind == LetterKind + 3);
+
 constexpr MistakeSet bit(Kind kind)
 {
     return MistakeSet(1) << kind;
