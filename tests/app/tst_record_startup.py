@@ -33,8 +33,13 @@ class Failure(Exception):
 
 
 def visible_windows(env, name):
+    """The visible windows whose title holds name, or None when the search could not tell.
+    xdotool's search ends on an X error when any window (the splash, closing) goes while it
+    walks the tree, and then prints nothing, which must not read as "no such window"."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=env,
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if "X Error" in found.stderr:
+        return None
     return found.stdout.split()
 
 
@@ -60,19 +65,30 @@ def run_to_exercise(world, program, options, record_file=None, box_first=False):
     """Starts the program, waits for the main menu, opens exercise 1 and returns the program,
     still running. With record_file: that file must not appear before the menu. With
     box_first: a message box comes over the menu with the focus, and Enter closes it first."""
-    env = world.env
-    child = subprocess.Popen([program] + options, env=env, stdout=subprocess.DEVNULL,
+    child = subprocess.Popen([program] + options, env=world.env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.PIPE, text=True)
+    try:
+        return to_exercise(world, child, record_file, box_first)
+    except Failure:
+        # A program left running would go on to write what the next case looks at.
+        stop(child)
+        raise
+
+
+def to_exercise(world, child, record_file, box_first):
+    env = world.env
     deadline = time.monotonic() + LIMIT
     while True:
         # The file first, the windows after: a record there before the menu was mapped would
         # find no menu now.
         made = record_file is not None and os.path.exists(record_file)
         menu = visible_windows(env, MENU)
-        if made and not menu:
-            raise Failure("the record %s was made before the main menu was on screen" % record_file)
-        if menu:
-            break
+        if menu is not None:  # None: the search could not tell, so look again
+            if made and not menu:
+                raise Failure("the record %s was made before the main menu was on screen"
+                              % record_file)
+            if menu:
+                break
         if child.poll() is not None:
             raise Failure("the program ended before its main menu: %s" % child.stderr.read())
         if time.monotonic() > deadline:
@@ -93,11 +109,13 @@ def run_to_exercise(world, program, options, record_file=None, box_first=False):
             time.sleep(0.05)
         # The box's title names the lesson too: the menu is what is left once it has gone.
         menu = visible_windows(env, MENU)
+        while menu is None and time.monotonic() < deadline:
+            menu = visible_windows(env, MENU)
         if not menu:
             raise Failure("no main menu after the box")
     subprocess.run(["xdotool", "windowactivate", "--sync", menu[0], "key", "alt+a"], env=env,
                    check=True)
-    while not visible_windows(env, DRILL):
+    while not visible_windows(env, DRILL):  # None (could not tell) looks again too
         if child.poll() is not None:
             raise Failure("the program ended before exercise 1: %s" % child.stderr.read())
         if time.monotonic() > deadline:
