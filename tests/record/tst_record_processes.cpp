@@ -122,6 +122,11 @@ private Q_SLOTS:
             roundsWithAnswers += answers.isEmpty() ? 0 : 1;
             printed += answers;
 
+            if (!QFile::exists(path)) {
+                // Killed before it had made the file, so before it could commit anything.
+                QVERIFY2(printed.isEmpty(), "answers were committed, yet there is no file");
+                continue;
+            }
             QCOMPARE(integrityCheck(path), u"ok"_s);
             const QString missing = missingFrom(typedInFile(path), printed);
             QVERIFY2(missing.isEmpty(), qPrintable(u"lost: "_s + missing));
