@@ -233,6 +233,44 @@ bool answerMayBeAwaited(const QWidget *window)
     return desktopAnswersPictures() && surface && window->isVisible() && surface->isExposed();
 }
 
+// Gives next the keyboard focus, or, while a box is open over the windows (a record that
+// cannot be used, at start-up), the box, and next once the box has gone. Asked for a window
+// that a box blocks, Qt on X11 moves the focus there itself before the desktop hands it back
+// to the box, and a key typed in that moment is lost.
+void giveFocus(QWidget *next)
+{
+    QWidget *box = QApplication::activeModalWidget();
+    if (!box || box == next || !box->isVisible()) {
+        next->activateWindow();
+        return;
+    }
+    box->activateWindow();
+    // next has never had the focus, so no desktop owes it the focus once the box has gone.
+    class AfterBox : public QObject
+    {
+    public:
+        AfterBox(QWidget *box, QWidget *next) : QObject(box), m_next(next)
+        {
+            box->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide) {
+                if (m_next && m_next->isVisible())
+                    giveFocus(m_next);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QPointer<QWidget> m_next;
+    };
+    new AfterBox(box, next);
+}
+
 bool leavingScreen(const QWidget *window)
 {
     const UpdateWatch *watch = UpdateWatch::find(window);
@@ -324,7 +362,7 @@ void handOver(QWidget *leaving, QWidget *next)
     QPointer<QWidget> nextWindow(next);
     const auto takeOver = [leavingWindow, nextWindow](bool onScreen) {
         if (onScreen && nextWindow && nextWindow->isVisible())
-            nextWindow->activateWindow();
+            giveFocus(nextWindow);
         if (!leavingWindow)
             return;
         leavingWindow->close();

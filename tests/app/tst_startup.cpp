@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,7 +52,11 @@ class ShowWatcher : public QObject
 {
 public:
     ShowWatcher(const QString &name, std::function<bool()> condition)
-        : m_name(name), m_condition(std::move(condition))
+        : ShowWatcher(name, QEvent::Show, std::move(condition))
+    {
+    }
+    ShowWatcher(const QString &name, QEvent::Type type, std::function<bool()> condition)
+        : m_name(name), m_type(type), m_condition(std::move(condition))
     {
     }
     int seen = 0;
@@ -60,7 +65,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == m_name
+        if (event->type() == m_type && watched->objectName() == m_name
             && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
             ++seen;
             conditionWhenSeen = m_condition();
@@ -70,6 +75,7 @@ protected:
 
 private:
     QString m_name;
+    QEvent::Type m_type;
     std::function<bool()> m_condition;
 };
 
@@ -165,6 +171,42 @@ private Q_SLOTS:
         QCOMPARE(menu->windowTitle(), MenuTitle);
         QCOMPARE(
             app().msgWrong, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
+    }
+
+    void aBoxOverTheComingMenuKeepsTheFocus()
+    {
+        // A box that opens over the menu as soon as it has painted, before the splash has left
+        // (the record's, when it cannot be used), has the focus once the splash has gone, on
+        // every desktop: Enter closes it, and then the menu has the focus.
+        AboutWindow *splash = AboutWindow::showWindow();
+        QPointer<AboutWindow> watched(splash);
+        QPointer<QMessageBox> box;
+        ShowWatcher painted(u"alap"_s, QEvent::Paint, [&] {
+            if (painted.seen > 1) // once, at the first paint
+                return true;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    box = new QMessageBox(QMessageBox::Warning, MenuTitle,
+                        u"The record cannot be used."_s, QMessageBox::Ok, openWindow(u"alap"_s));
+                    box->setWindowModality(Qt::ApplicationModal);
+                    box->show();
+                },
+                Qt::QueuedConnection);
+            return true;
+        });
+        qApp->installEventFilter(&painted);
+        splash->endSplash();
+        QTRY_VERIFY(box);
+        qApp->removeEventFilter(&painted);
+        settle();
+        QVERIFY(!watched);
+        QTRY_COMPARE(QApplication::activeWindow(), box.data());
+        MainMenu *menu = theWindow<MainMenu>(u"alap"_s);
+        QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!box || !box->isVisible());
+        if (!windowsShowAtOnce()) // headless no desktop gives the focus back to a window
+            QTRY_COMPARE(QApplication::activeWindow(), menu);
     }
 
     void msgTitleAfterReopenings()
