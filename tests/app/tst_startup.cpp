@@ -47,7 +47,8 @@ MainMenu *startAndEndSplash()
     return theWindow<MainMenu>(u"alap"_s);
 }
 
-// Notes when a window of the given name is shown, and whether a condition held then.
+// Notes when a window of the given name is shown (or has another event), and whether a
+// condition held then.
 class ShowWatcher : public QObject
 {
 public:
@@ -65,8 +66,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == m_type && watched->objectName() == m_name
-            && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+        if (event->type() == m_type && watched->objectName() == m_name && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
             ++seen;
             conditionWhenSeen = m_condition();
         }

@@ -28,8 +28,8 @@ private Q_SLOTS:
         QVERIFY(activateAndWait(leaving));
         auto *next = new QWidget;
         next->show();
-        auto *box = new QMessageBox(
-            QMessageBox::Warning, u"Title"_s, u"Text"_s, QMessageBox::Ok, next);
+        auto *box
+            = new QMessageBox(QMessageBox::Warning, u"Title"_s, u"Text"_s, QMessageBox::Ok, next);
         box->setWindowModality(Qt::ApplicationModal);
         box->show();
         QTRY_COMPARE(QApplication::activeWindow(), box);
