@@ -1,5 +1,6 @@
 #include "ui/window_handover.h"
 
+#include "ui/modal_boxes.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
@@ -233,42 +234,23 @@ bool answerMayBeAwaited(const QWidget *window)
     return desktopAnswersPictures() && surface && window->isVisible() && surface->isExposed();
 }
 
-// Gives next the keyboard focus, or, while a box is open over the windows (a record that
-// cannot be used, at start-up), the box, and next once the box has gone. Asked for a window
-// that a box blocks, Qt on X11 moves the focus there itself before the desktop hands it back
-// to the box, and a key typed in that moment is lost.
+// Gives next the keyboard focus, or, while a box is open (a record that cannot be used, at
+// start-up), the box, and next once every box has gone. Asked for a window that a box blocks,
+// Qt on X11 moves the focus there itself before the desktop hands it back to the box, and a
+// key typed in that moment is lost.
 void giveFocus(QWidget *next)
 {
-    QWidget *box = QApplication::activeModalWidget();
-    if (!box || box == next || !box->isVisible()) {
+    if (!ModalBoxes::anyOpen()) {
         next->activateWindow();
         return;
     }
-    box->activateWindow();
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->activateWindow();
     // next has never had the focus, so no desktop owes it the focus once the box has gone.
-    class AfterBox : public QObject
-    {
-    public:
-        AfterBox(QWidget *box, QWidget *next) : QObject(box), m_next(next)
-        {
-            box->installEventFilter(this);
-        }
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Hide) {
-                if (m_next && m_next->isVisible())
-                    giveFocus(m_next);
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        QPointer<QWidget> m_next;
-    };
-    new AfterBox(box, next);
+    ModalBoxes::runWhenClear(next, [next] {
+        if (next->isVisible())
+            giveFocus(next);
+    });
 }
 
 bool leavingScreen(const QWidget *window)

@@ -9,6 +9,7 @@
 #include "message_recorder.h"
 #include "ui/ani_button.h"
 #include "ui/message_service.h"
+#include "ui/modal_boxes.h"
 #include "ui/panel_3d.h"
 #include "ui/window_placement.h"
 #include "window_helpers.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
@@ -182,6 +184,7 @@ private Q_SLOTS:
         AboutWindow *splash = AboutWindow::showWindow();
         QPointer<AboutWindow> watched(splash);
         QPointer<QMessageBox> box;
+        std::unique_ptr<ModalBoxes::OpenBox> open; // as the program's boxes are, while it shows
         ShowWatcher painted(u"alap"_s, QEvent::Paint, [&] {
             if (painted.seen > 1) // once, at the first paint
                 return true;
@@ -191,6 +194,7 @@ private Q_SLOTS:
                     box = new QMessageBox(QMessageBox::Warning, MenuTitle,
                         u"The record cannot be used."_s, QMessageBox::Ok, openWindow(u"alap"_s));
                     box->setWindowModality(Qt::ApplicationModal);
+                    open = std::make_unique<ModalBoxes::OpenBox>(openWindow(u"alap"_s));
                     box->show();
                 },
                 Qt::QueuedConnection);
@@ -206,6 +210,7 @@ private Q_SLOTS:
         MainMenu *menu = theWindow<MainMenu>(u"alap"_s);
         QTest::keyClick(box->focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!box || !box->isVisible());
+        open.reset();
         if (!windowsShowAtOnce()) // headless no desktop gives the focus back to a window
             QTRY_COMPARE(QApplication::activeWindow(), menu);
     }

@@ -1,5 +1,6 @@
 // Handing the keyboard focus on from one window to the next while a box is open over them.
 
+#include "ui/modal_boxes.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zumpo;
@@ -31,6 +33,8 @@ private Q_SLOTS:
         auto *box
             = new QMessageBox(QMessageBox::Warning, u"Title"_s, u"Text"_s, QMessageBox::Ok, next);
         box->setWindowModality(Qt::ApplicationModal);
+        // Open as the program's boxes are, for as long as it shows.
+        auto open = std::make_unique<ModalBoxes::OpenBox>(next);
         box->show();
         QTRY_COMPARE(QApplication::activeWindow(), box);
         QList<QWindow *> focused;
@@ -45,6 +49,7 @@ private Q_SLOTS:
 
         box->done(QMessageBox::Ok);
         QVERIFY(!box->isVisible());
+        open.reset();
         QTRY_COMPARE(QApplication::activeWindow(), next);
         disconnect(watch);
     }
